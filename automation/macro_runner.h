@@ -1,0 +1,20 @@
+#pragma once
+
+// The macro runner: a move text becomes the macro list, and a list is started for the cube
+// view's paints to play turn by turn.
+
+#include <string_view>
+
+#include "automation/player_host.h"
+
+namespace quivane {
+
+// Fill the macro list from the text and mark which player gets the next step when it has played.
+void QueueSolverMacro(TurnState& turn, std::string_view text);
+void QueueDemoMacro(TurnState& turn, std::string_view text);
+
+// Starts list PlaySlot unless one is playing. A solver state that queued nothing ends up here
+// with SolverNext clear: that is how the solver's malfunction is found.
+void StartList(const AutoPlay& play);
+
+}  // namespace quivane

@@ -1,0 +1,26 @@
+#pragma once
+
+// The automatic solver: one state of the table per step, each step run when the cube view finds
+// SolverNext set (at a paint without a turn, or when the list it queued has been played).
+
+#include <string_view>
+
+#include "automation/player_host.h"
+
+namespace quivane {
+
+inline constexpr std::string_view kMalfunctionMessage =
+    "MULFUNCTION! NEGATIVE CONTROL...\n"
+    "セルヴァリス立方天体データの異常が検出されました。\n"
+    "６面を完成することは理論的に不可能な状態です。あり得ない手動シャッフルが原因と思われます。";
+
+// Every face shows one colour, whichever face shows which.
+bool IsSolved(const CubeModel& cube);
+
+// Enters automatic mode at state 0; the caller then invalidates the cube view.
+void BeginSolver(TurnState& turn, AutoState& state);
+
+// One solver step for state StepNo.
+void SolverStep(const AutoPlay& play);
+
+}  // namespace quivane

@@ -1,0 +1,70 @@
+#pragma once
+
+// The program's options: window placement, turn resolution, background, confirmations and the
+// six face colours. Read once before any window exists, written once when the main window goes.
+
+#include <array>
+
+#include "automation/play_state.h"
+
+namespace quivane {
+
+struct ColourTriple {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+  bool operator==(const ColourTriple&) const = default;
+};
+
+using FaceColourTable = std::array<ColourTriple, 6>;
+
+// Row "pit" of the table gives the resolution of an animated quarter turn.
+constexpr std::array<TurnResolution, 6> kTurnResolutionTable{{
+    {1, 90},
+    {2, 45},
+    {5, 18},
+    {10, 9},
+    {15, 6},
+    {30, 3},
+}};
+
+constexpr FaceColourTable kDefaultFaceColours{{
+    {210, 210, 210},
+    {232, 232, 0},
+    {144, 0, 0},
+    {18, 166, 18},
+    {248, 44, 44},
+    {44, 44, 200},
+}};
+
+// The frame's outer rectangle in its last normal (not minimised or maximised) state.
+struct WindowPlacement {
+  int x = 0;
+  int y = 0;
+  int cx = 600;
+  int cy = 450;
+  bool operator==(const WindowPlacement&) const = default;
+};
+
+struct Settings {
+  WindowPlacement Window;
+  int Pit = 4;
+  int ShowBackground = 1;
+  int ConfirmDialogs = 1;
+  FaceColourTable FaceColours = kDefaultFaceColours;
+
+  // Brings values read from a file into the ranges the program works with.
+  void ApplyLimits();
+
+  TurnResolution Resolution() const { return kTurnResolutionTable[Pit]; }
+
+  bool operator==(const Settings&) const = default;
+};
+
+// A colour value r + 256 g + 65536 b from the low eight bits of each component.
+constexpr unsigned ColourValue(const ColourTriple& c) {
+  return (static_cast<unsigned>(c.r) & 0xFF) | (static_cast<unsigned>(c.g) & 0xFF) << 8 |
+         (static_cast<unsigned>(c.b) & 0xFF) << 16;
+}
+
+}  // namespace quivane
