@@ -27,6 +27,7 @@
 // BodyAt[p] fills the cell of p, and every sticker equals the colour of the body face lying on it.
 
 #include <array>
+#include <cmath>
 
 namespace quivane {
 
@@ -63,8 +64,13 @@ class CubeModel {
   void RebuildFromStickers();
   void RecogniseCubies();
 
-  // Coordinates of the bodies are only ever a fraction of a unit off the grid when snapped.
-  static float SnapCoordinate(float value);
+  // Thresholds 0 and +-290 rather than the midpoints: a turn covers slightly less than 90
+  // degrees (3.14 for pi) and gathers float rounding, so values are near but not on the grid.
+  // Branch-free, since the signs of 648 coordinates defeat branch prediction.
+  static float SnapCoordinate(float value) {
+    const float magnitude = std::fabs(value) > 290.0f ? 300.0f : 100.0f;
+    return value > 0.0f ? magnitude : -magnitude;
+  }
 
   bool operator==(const CubeModel&) const = default;
 

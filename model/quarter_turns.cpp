@@ -86,16 +86,13 @@ void CubeModel::CommitTurn(int code) {
     }
     for (int i = 0; i < layers.count; ++i) CommitLayer(layers.rows[i]);
   }
-  for (auto& body : CubieVertex)
-    for (auto& vertex : body)
-      for (float& coordinate : vertex) coordinate = SnapCoordinate(coordinate);
-}
-
-// The thresholds are 0 and +-290 rather than the midpoints: a turn covers slightly less than 90
-// degrees (3.14 for pi) and gathers float rounding, so values are near but not on the grid.
-float CubeModel::SnapCoordinate(float value) {
-  if (value > 0.0f) return value > 290.0f ? 300.0f : 100.0f;
-  return value < -290.0f ? -300.0f : -100.0f;
+  for (auto& body : CubieVertex) {
+    for (Vertex& v : body) {  // spelt out per coordinate: the compiler vectorises this form
+      v[0] = SnapCoordinate(v[0]);
+      v[1] = SnapCoordinate(v[1]);
+      v[2] = SnapCoordinate(v[2]);
+    }
+  }
 }
 
 }  // namespace quivane
