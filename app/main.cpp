@@ -1,7 +1,9 @@
-#include <cstdio>
+#include "app/quivane_app.h"
+#include "platform/qt_host.h"
+#include "settings/settings_file.h"
 
-// The window tree comes with the platform layer; until then the program says so and stops.
-int main() {
-  std::puts("Quivane: the game window is not built yet; the cube core and its tests are.");
-  return 0;
+int main(int argc, char** argv) {
+  quivane::platform::QtHost host(argc, argv);
+  quivane::TSelvarisApp app(host, quivane::DefaultSettingsPath());
+  return app.Run();
 }

@@ -1,0 +1,143 @@
+#include "platform/application.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quivane::platform {
+
+Application::Application(Host& host, std::string name) : host_(host), name_(std::move(name)) {
+  host_.Attach(*this);
+}
+
+Application::~Application() {
+  DestroyMainWindow();
+}
+
+int Application::Run() {
+  InitInstance();
+  InitMainWindow();
+  if (mainWindow_) mainWindow_->Create();
+  const int code = host_.RunMessageLoop();
+  DestroyMainWindow();
+  return code;
+}
+
+void Application::DestroyMainWindow() {
+  if (!mainWindow_) return;
+  mainWindow_->Destroy();
+  mainWindow_.reset();
+}
+
+void Application::Post(Window& to, unsigned id, WParam wParam, LParam lParam) {
+  posted_.push_back({&to, {id, wParam, lParam}});
+  host_.WakePump();
+}
+
+void Application::PostQuit(int exitCode) {
+  posted_.push_back({nullptr, {WM_QUIT, static_cast<WParam>(exitCode), 0}});
+  host_.WakePump();
+}
+
+long Application::Deliver(Window& to, const Message& message) {
+  if (onDeliver) onDeliver(to, message);
+  return to.HandleMessage(message);
+}
+
+bool Application::PumpStep() {
+  if (quit_) return false;
+  if (!posted_.empty()) {
+    const Posted next = posted_.front();
+    posted_.pop_front();
+    idleCount_ = 0;
+    idleDone_ = false;
+    if (next.to == nullptr) {
+      quit_ = true;
+      exitCode_ = static_cast<int>(next.message.wParam);
+    } else if (Alive(next.to)) {
+      Deliver(*next.to, next.message);
+    }
+    return true;
+  }
+  bool paintWaiting = false;
+  for (Window* window : windows_) {
+    if (!window->invalid_) continue;
+    if (!host_.CanPaintNow(*window)) {
+      paintWaiting = true;
+      continue;
+    }
+    idleCount_ = 0;
+    idleDone_ = false;
+    window->DeliverPaint();
+    return true;
+  }
+  if (DeliverDueTimers()) return true;
+  if (paintWaiting || idleDone_) return false;
+  if (IdleAction(idleCount_++)) return true;
+  idleDone_ = true;
+  return false;
+}
+
+bool Application::PaintWaiting() const {
+  return std::any_of(windows_.begin(), windows_.end(), [](Window* w) { return w->invalid_; });
+}
+
+std::int64_t Application::NextTimerDueMs() const {
+  std::int64_t next = -1;
+  for (const Timer& t : timers_)
+    if (next < 0 || t.dueMs < next) next = t.dueMs;
+  return next;
+}
+
+bool Application::DeliverDueTimers() {
+  const std::int64_t now = host_.NowMs();
+  for (Timer& t : timers_) {
+    if (t.dueMs > now) continue;
+    // A late timer fires once, not once per missed period.
+    t.dueMs = std::max(t.dueMs + t.periodMs, now + 1);
+    idleCount_ = 0;
+    idleDone_ = false;
+    Window& window = *t.window;
+    Deliver(window, {WM_TIMER, static_cast<WParam>(t.id), 0});
+    return true;
+  }
+  return false;
+}
+
+bool Application::SetTimer(Window& window, int id, int periodMs) {
+  if (!host_.TimerAvailable()) return false;
+  KillTimer(window, id);
+  timers_.push_back({&window, id, periodMs, host_.NowMs() + periodMs});
+  host_.WakePump();
+  return true;
+}
+
+void Application::KillTimer(Window& window, int id) {
+  std::erase_if(timers_, [&](const Timer& t) { return t.window == &window && t.id == id; });
+}
+
+void Application::ForgetTimers(Window& window) {
+  std::erase_if(timers_, [&](const Timer& t) { return t.window == &window; });
+}
+
+void Application::Unregister(Window& window) {
+  std::erase(windows_, &window);
+  ForgetTimers(window);
+}
+
+bool Application::Alive(const Window* window) const {
+  return std::find(windows_.begin(), windows_.end(), window) != windows_.end() &&
+         window->IsCreated();
+}
+
+Answer Application::MessageBox(const Window* owner, std::string_view text, Buttons buttons,
+                               Icon icon, int defaultButton) {
+  return host_.ShowMessageBox({owner, std::string(text), name_, buttons, icon, defaultButton});
+}
+
+void Application::Fatal(std::string_view mark, const Window* owner) {
+  MessageBox(owner, "not enough memory " + std::string(mark), Buttons::Ok);
+  host_.ExitProcess(-1);
+  std::abort();  // unreachable: hosts never return from ExitProcess
+}
+
+}  // namespace quivane::platform

@@ -1,0 +1,102 @@
+#pragma once
+
+// The application object and its message pump. Posted messages are delivered strictly in the
+// order posted, across all windows; a window is painted only when no posted message waits; due
+// timers come next, and the idle step runs only when none of that is left, again and again for
+// as long as it asks. Message boxes pump the same queue while they are open, so a handler that
+// asks a question may find other messages delivered before the answer comes back.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/host.h"
+#include "platform/window.h"
+
+namespace quivane::platform {
+
+class Application {
+ public:
+  Application(Host& host, std::string name);
+  virtual ~Application();
+
+  // Hooks, run by Run() in this order; InitMainWindow must hand over the main window.
+  virtual void InitInstance() {}
+  virtual void InitMainWindow() = 0;
+  // Called while nothing else waits; return true to be called again.
+  virtual bool IdleAction(long count) {
+    (void)count;
+    return false;
+  }
+
+  // InitInstance, InitMainWindow, creates the main window, pumps until the quit message, then
+  // releases the main window. Returns the quit message's exit code.
+  int Run();
+
+  void SetMainWindow(std::unique_ptr<Window> window) { mainWindow_ = std::move(window); }
+  Window* MainWindow() { return mainWindow_.get(); }
+  void DestroyMainWindow();
+
+  void Post(Window& to, unsigned id, WParam wParam = 0, LParam lParam = 0);
+  void PostQuit(int exitCode);
+  long Deliver(Window& to, const Message& message);
+
+  // One step of the pump: a posted message, a paint, the due timers or an idle call. False when
+  // nothing is left to do for now (a paint may be waiting for the next frame).
+  bool PumpStep();
+  bool QuitRequested() const { return quit_; }
+  int ExitCode() const { return exitCode_; }
+  bool PaintWaiting() const;
+  // When the next timer falls due, or -1 when there is none.
+  std::int64_t NextTimerDueMs() const;
+
+  Answer MessageBox(const Window* owner, std::string_view text, Buttons buttons,
+                    Icon icon = Icon::None, int defaultButton = 0);
+  // A drawing object could not be made: "not enough memory <mark>", then the process ends.
+  [[noreturn]] void Fatal(std::string_view mark, const Window* owner = nullptr);
+
+  Host& host() { return host_; }
+  const std::string& Name() const { return name_; }
+
+  // Sees every message as it is delivered; for tests.
+  std::function<void(const Window&, const Message&)> onDeliver;
+
+ private:
+  friend class Window;
+  struct Posted {
+    Window* to;  // nullptr for the quit message
+    Message message;
+  };
+  struct Timer {
+    Window* window;
+    int id;
+    int periodMs;
+    std::int64_t dueMs;
+  };
+
+  void Register(Window& window) { windows_.push_back(&window); }
+  void Unregister(Window& window);
+  bool Alive(const Window* window) const;
+  bool SetTimer(Window& window, int id, int periodMs);
+  void KillTimer(Window& window, int id);
+  void ForgetTimers(Window& window);
+  bool DeliverDueTimers();
+
+  Host& host_;
+  std::string name_;
+  std::unique_ptr<Window> mainWindow_;
+  std::vector<Window*> windows_;
+  std::deque<Posted> posted_;
+  std::vector<Timer> timers_;
+  long idleCount_ = 0;
+  bool idleDone_ = false;
+  bool quit_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace quivane::platform

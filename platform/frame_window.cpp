@@ -1,0 +1,37 @@
+#include "platform/frame_window.h"
+
+#include "platform/application.h"
+
+namespace quivane::platform {
+
+FrameWindow::FrameWindow(Application& app, std::string title, std::unique_ptr<Window> client)
+    : Window(app, nullptr, std::move(title)), client_(std::move(client)) {
+  client_->SetParent(this);
+}
+
+// The client goes first, while its frame still exists.
+FrameWindow::~FrameWindow() {
+  client_.reset();
+}
+
+long FrameWindow::HandleMessage(const Message& message) {
+  switch (message.id) {
+    case WM_SIZE:
+      client_->MoveWindow(ClientRect());
+      return 0;
+    case WM_CLOSE:
+      if (CanClose()) {
+        Destroy();
+        App().PostQuit(0);
+      }
+      return 0;
+    default:
+      return Window::HandleMessage(message);
+  }
+}
+
+void FrameWindow::HostPlacement(const Rect& outer, FrameState state) {
+  if (onPlacement) onPlacement(outer, state);
+}
+
+}  // namespace quivane::platform

@@ -1,0 +1,146 @@
+#include "platform/graphics.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+namespace quivane::platform {
+
+namespace {
+
+QColor ToQColor(Colour c) {
+  return QColor(c.Red(), c.Green(), c.Blue());
+}
+
+}  // namespace
+
+Bitmap::Bitmap() : image_(std::make_unique<QImage>()) {}
+Bitmap::Bitmap(int width, int height)
+    : image_(std::make_unique<QImage>(width, height, QImage::Format_RGB32)) {
+  image_->fill(Qt::white);
+}
+Bitmap::~Bitmap() = default;
+Bitmap::Bitmap(Bitmap&&) noexcept = default;
+Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
+
+Bitmap Bitmap::Load(std::string_view resourceName) {
+  Bitmap bitmap;
+  const QString path =
+      QStringLiteral(":/bitmaps/%1.png")
+          .arg(QString::fromUtf8(resourceName.data(), static_cast<qsizetype>(resourceName.size())));
+  QImage loaded(path);
+  if (!loaded.isNull()) *bitmap.image_ = loaded.convertToFormat(QImage::Format_RGB32);
+  return bitmap;
+}
+
+bool Bitmap::IsNull() const {
+  return image_->isNull();
+}
+int Bitmap::Width() const {
+  return image_->width();
+}
+int Bitmap::Height() const {
+  return image_->height();
+}
+
+Colour Bitmap::PixelAt(int x, int y) const {
+  const QRgb p = image_->pixel(x, y);
+  return Colour::Rgb(qRed(p), qGreen(p), qBlue(p));
+}
+
+void Bitmap::Resize(int width, int height) {
+  *image_ = QImage(width, height, QImage::Format_RGB32);
+  image_->fill(Qt::white);
+}
+
+void Bitmap::Fill(Colour c) {
+  image_->fill(ToQColor(c));
+}
+
+QImage& Bitmap::Image() {
+  return *image_;
+}
+const QImage& Bitmap::Image() const {
+  return *image_;
+}
+
+DeviceContext::DeviceContext(Bitmap& target)
+    : target_(target), painter_(std::make_unique<QPainter>(&target.Image())) {
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setCompositionMode(QPainter::CompositionMode_Source);
+  SelectPen(pen_);
+  painter_->setBrush(Qt::white);
+  QFont font = painter_->font();  // a plain bold face, like a window's default font
+  font.setPixelSize(16);
+  font.setBold(true);
+  font.setStyleStrategy(QFont::NoAntialias);
+  painter_->setFont(font);
+}
+
+DeviceContext::~DeviceContext() = default;
+
+void DeviceContext::SelectPen(const Pen& pen) {
+  pen_ = pen;
+  QPen qpen(ToQColor(pen.colour));
+  qpen.setWidth(0);  // cosmetic: exactly one pixel
+  painter_->setPen(qpen);
+}
+
+void DeviceContext::SelectBrush(const Brush& brush) {
+  painter_->setBrush(ToQColor(brush.colour));
+}
+
+void DeviceContext::MoveTo(Point p) {
+  current_ = p;
+}
+
+void DeviceContext::LineTo(Point p) {
+  painter_->drawLine(current_.x, current_.y, p.x, p.y);
+  current_ = p;
+}
+
+void DeviceContext::FillPolygon(std::span<const Point> points, const Brush& brush) {
+  QPolygon polygon(static_cast<qsizetype>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i)
+    polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  const QPen pen = painter_->pen();
+  const QBrush saved = painter_->brush();
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(ToQColor(brush.colour));
+  painter_->drawPolygon(polygon, Qt::WindingFill);
+  painter_->setBrush(saved);
+  painter_->setPen(pen);
+}
+
+void DeviceContext::Rectangle(const Rect& r) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  painter_->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), painter_->brush());
+  painter_->drawRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
+}
+
+void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
+  painter_->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(brush.colour));
+}
+
+void DeviceContext::Copy(int x, int y, int w, int h, const Bitmap& source, int sx, int sy) {
+  painter_->drawImage(QPoint(x, y), source.Image(), QRect(sx, sy, w, h));
+}
+
+void DeviceContext::StretchCopy(const Rect& to, const Bitmap& source, const Rect& from) {
+  painter_->drawImage(QRect(to.left, to.top, to.Width(), to.Height()), source.Image(),
+                      QRect(from.left, from.top, from.Width(), from.Height()));
+}
+
+void DeviceContext::TextOut(Point p, std::string_view utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const QFontMetrics metrics = painter_->fontMetrics();
+  const QRect box(p.x, p.y, metrics.horizontalAdvance(text), metrics.height());
+  painter_->fillRect(box, Qt::white);
+  const QPen pen = painter_->pen();
+  painter_->setPen(Qt::black);
+  painter_->drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+  painter_->setPen(pen);
+}
+
+}  // namespace quivane::platform

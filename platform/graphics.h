@@ -1,0 +1,97 @@
+#pragma once
+
+// Drawing: bitmaps, pens, brushes and device contexts, with the operations the program draws
+// with. Pixels land exactly where the program puts them: no antialiasing anywhere.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+class QImage;
+class QPainter;
+
+namespace quivane::platform {
+
+// A colour value r + 256 g + 65536 b.
+struct Colour {
+  unsigned value = 0;
+  static constexpr Colour Rgb(int r, int g, int b) {
+    return {static_cast<unsigned>(r & 0xFF) | static_cast<unsigned>(g & 0xFF) << 8 |
+            static_cast<unsigned>(b & 0xFF) << 16};
+  }
+  int Red() const { return value & 0xFF; }
+  int Green() const { return (value >> 8) & 0xFF; }
+  int Blue() const { return (value >> 16) & 0xFF; }
+  bool operator==(const Colour&) const = default;
+};
+
+struct Pen {  // solid, one pixel wide
+  Colour colour;
+};
+
+struct Brush {  // solid
+  Colour colour;
+};
+
+// An off-screen picture: 32-bit RGB pixels.
+class Bitmap {
+ public:
+  Bitmap();
+  Bitmap(int width, int height);
+  ~Bitmap();
+  Bitmap(Bitmap&&) noexcept;
+  Bitmap& operator=(Bitmap&&) noexcept;
+
+  // A picture of the program's resources by name ("space", "RedAlert"); empty if there is none.
+  static Bitmap Load(std::string_view resourceName);
+
+  bool IsNull() const;
+  int Width() const;
+  int Height() const;
+  Colour PixelAt(int x, int y) const;
+  void Resize(int width, int height);  // contents are lost
+  void Fill(Colour colour);
+
+  QImage& Image();
+  const QImage& Image() const;
+
+ private:
+  std::unique_ptr<QImage> image_;
+};
+
+// Draws on one bitmap. The pen and brush selected stay selected until changed.
+class DeviceContext {
+ public:
+  explicit DeviceContext(Bitmap& target);
+  ~DeviceContext();
+  DeviceContext(const DeviceContext&) = delete;
+  DeviceContext& operator=(const DeviceContext&) = delete;
+
+  Bitmap& Target() { return target_; }
+  void SelectPen(const Pen& pen);
+  void SelectBrush(const Brush& brush);
+
+  void MoveTo(Point p);
+  void LineTo(Point p);
+  // Filled with the winding rule in the selected brush; no outline.
+  void FillPolygon(std::span<const Point> points, const Brush& brush);
+  // The selected pen draws the border, the selected brush fills it; right and bottom excluded.
+  void Rectangle(const Rect& r);
+  void FillRect(const Rect& r, const Brush& brush);
+  // Block copy of a w x h area of `source` at (sx, sy) to (x, y).
+  void Copy(int x, int y, int w, int h, const Bitmap& source, int sx, int sy);
+  void StretchCopy(const Rect& to, const Bitmap& source, const Rect& from);
+  // Text in the default font, black on an opaque white background, top-left at p.
+  void TextOut(Point p, std::string_view utf8);
+
+ private:
+  Bitmap& target_;
+  std::unique_ptr<QPainter> painter_;
+  Point current_;
+  Pen pen_{Colour::Rgb(0, 0, 0)};
+};
+
+}  // namespace quivane::platform

@@ -1,0 +1,85 @@
+#include "platform/headless_host.h"
+
+#include <QGuiApplication>
+
+#include "platform/application.h"
+
+namespace quivane::platform {
+
+namespace {
+
+// Text needs Qt's font database, which needs a GUI application; the offscreen platform gives
+// one without a display.
+void EnsureGuiApplication() {
+  if (QGuiApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "quivane-headless";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication application(argc, argv);
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost() {
+  EnsureGuiApplication();
+}
+
+int HeadlessHost::RunUntilIdle(int limit) {
+  int steps = 0;
+  while (app_->PumpStep()) {
+    if (++steps > limit) throw std::runtime_error("the message pump never settles");
+  }
+  return steps;
+}
+
+void HeadlessHost::AdvanceClockAndRun(std::int64_t ms) {
+  const std::int64_t end = nowMs_ + ms;
+  RunUntilIdle();
+  for (std::int64_t due = app_->NextTimerDueMs(); due >= 0 && due <= end;
+       due = app_->NextTimerDueMs()) {
+    nowMs_ = std::max(nowMs_, due);
+    RunUntilIdle();
+  }
+  nowMs_ = end;
+  RunUntilIdle();
+}
+
+void HeadlessHost::TimeOfDay(int& seconds, int& hundredths) const {
+  seconds = static_cast<int>(nowMs_ / 1000 % 60);
+  hundredths = static_cast<int>(nowMs_ / 10 % 100);
+}
+
+bool HeadlessHost::TimerAvailable() {
+  if (timerRefusals <= 0) return true;
+  --timerRefusals;
+  return false;
+}
+
+Answer HeadlessHost::ShowMessageBox(const MessageBoxRequest& request) {
+  boxesShown.push_back(request);
+  if (answers.empty()) {
+    switch (request.buttons) {
+      case Buttons::Ok:
+        return Answer::Ok;
+      case Buttons::OkCancel:
+        return request.defaultButton == 0 ? Answer::Ok : Answer::Cancel;
+      case Buttons::RetryCancel:
+        return request.defaultButton == 0 ? Answer::Retry : Answer::Cancel;
+      case Buttons::YesNo:
+        return request.defaultButton == 0 ? Answer::Yes : Answer::No;
+    }
+  }
+  const ScriptedAnswer next = answers.front();
+  answers.pop_front();
+  for (int i = 0; i < next.pumpStepsFirst && app_->PumpStep(); ++i) {
+  }
+  return next.answer;
+}
+
+int HeadlessHost::RunMessageLoop() {
+  RunUntilIdle();
+  return app_->ExitCode();
+}
+
+}  // namespace quivane::platform

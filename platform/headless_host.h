@@ -1,0 +1,69 @@
+#pragma once
+
+// Runs the program with no display: a synchronous pump, a clock that moves only when told,
+// message boxes answered from a script, and windows that are only their surfaces.
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace quivane::platform {
+
+class Application;
+
+// Thrown where the program would end the process.
+struct ProcessExit : std::runtime_error {
+  explicit ProcessExit(int code) : std::runtime_error("process exit"), status(code) {}
+  int status;
+};
+
+class HeadlessHost : public Host {
+ public:
+  HeadlessHost();
+
+  void Attach(Application& app) override { app_ = &app; }
+
+  // Pumps until nothing is left to do; returns how many steps ran. Throws past `limit`, which
+  // catches a loop that never settles.
+  int RunUntilIdle(int limit = 1'000'000);
+  void AdvanceClock(std::int64_t ms) { nowMs_ += ms; }
+  // Moves the clock and lets the timers that fall due in that time fire, each at its moment.
+  void AdvanceClockAndRun(std::int64_t ms);
+
+  // Scripted answers to message boxes, taken in order; each may first pump some messages, as
+  // a box open on screen would. Without a script a box is answered with its default button.
+  struct ScriptedAnswer {
+    Answer answer = Answer::Ok;
+    int pumpStepsFirst = 0;
+  };
+  std::deque<ScriptedAnswer> answers;
+  std::vector<MessageBoxRequest> boxesShown;
+
+  int timerRefusals = 0;  // the next so many timers cannot be made
+  int presents = 0;
+
+  void CreateNative(Window&) override {}
+  void DestroyNative(Window&) override {}
+  void PlaceNative(Window&) override {}
+  void PresentNative(Window&) override { ++presents; }
+  void FocusNative(Window& window) override { focus = &window; }
+  std::int64_t NowMs() const override { return nowMs_; }
+  void TimeOfDay(int& seconds, int& hundredths) const override;
+  bool TimerAvailable() override;
+  bool CanPaintNow(Window&) override { return true; }
+  void WakePump() override {}
+  Answer ShowMessageBox(const MessageBoxRequest& request) override;
+  [[noreturn]] void ExitProcess(int status) override { throw ProcessExit(status); }
+  int RunMessageLoop() override;
+
+  Window* focus = nullptr;
+
+ private:
+  Application* app_ = nullptr;
+  std::int64_t nowMs_ = 0;
+};
+
+}  // namespace quivane::platform

@@ -1,0 +1,52 @@
+#pragma once
+
+// What the platform needs from the world around it: native windows, a clock, message boxes, and
+// a way to wake the pump. The Qt host gives real windows; the headless host runs everything in
+// memory for tests.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/geometry.h"
+
+namespace quivane::platform {
+
+class Application;
+class Window;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // The application whose pump this host runs.
+  virtual void Attach(Application& app) = 0;
+
+  // A native counterpart for a window that is being created, and its removal.
+  virtual void CreateNative(Window& window) = 0;
+  virtual void DestroyNative(Window& window) = 0;
+  // The window's native counterpart should take its new place or show its new picture.
+  virtual void PlaceNative(Window& window) = 0;
+  virtual void PresentNative(Window& window) = 0;
+  virtual void FocusNative(Window& window) = 0;
+
+  // Milliseconds since some fixed start.
+  virtual std::int64_t NowMs() const = 0;
+  // Time of day as seconds 0-59 and hundredths, for the frame timing.
+  virtual void TimeOfDay(int& seconds, int& hundredths) const = 0;
+  // Whether a timer can be made now (the headless host can be told to refuse).
+  virtual bool TimerAvailable() { return true; }
+
+  // Whether the window may be painted now; false makes the pump wait for the next frame.
+  virtual bool CanPaintNow(Window& window) = 0;
+  // Something was posted, invalidated or set to run later: the pump should run soon.
+  virtual void WakePump() = 0;
+
+  virtual Answer ShowMessageBox(const MessageBoxRequest& request) = 0;
+  [[noreturn]] virtual void ExitProcess(int status) = 0;
+
+  // Runs the pump until the quit message; returns its exit code.
+  virtual int RunMessageLoop() = 0;
+};
+
+}  // namespace quivane::platform

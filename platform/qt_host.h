@@ -1,0 +1,38 @@
+#pragma once
+
+// The real program's host: every platform window becomes a Qt widget, Qt's input events become
+// posted window messages, and the pump runs inside Qt's event loop. A window is painted at most
+// once per display refresh, so animations run at the screen's pace.
+
+#include <memory>
+
+#include "platform/host.h"
+
+namespace quivane::platform {
+
+class QtHost : public Host {
+ public:
+  QtHost(int& argc, char** argv);
+  ~QtHost() override;
+
+  void Attach(Application& app) override;
+  void CreateNative(Window& window) override;
+  void DestroyNative(Window& window) override;
+  void PlaceNative(Window& window) override;
+  void PresentNative(Window& window) override;
+  void FocusNative(Window& window) override;
+  std::int64_t NowMs() const override;
+  void TimeOfDay(int& seconds, int& hundredths) const override;
+  bool CanPaintNow(Window& window) override;
+  void WakePump() override;
+  Answer ShowMessageBox(const MessageBoxRequest& request) override;
+  [[noreturn]] void ExitProcess(int status) override;
+  int RunMessageLoop() override;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quivane::platform

@@ -1,0 +1,119 @@
+#include "platform/window.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace quivane::platform {
+
+Window::Window(Application& app, Window* parent, std::string title)
+    : app_(app), parent_(parent), title_(std::move(title)) {
+  if (parent_) parent_->children_.push_back(this);
+  app_.Register(*this);
+}
+
+Window::~Window() {
+  if (created_) {
+    app_.ForgetTimers(*this);
+    app_.host().DestroyNative(*this);
+  }
+  if (parent_) std::erase(parent_->children_, this);
+  for (Window* child : children_) child->parent_ = nullptr;
+  app_.Unregister(*this);
+}
+
+long Window::HandleMessage(const Message&) {
+  return 0;
+}
+
+void Window::Create() {
+  if (created_) return;
+  created_ = true;
+  app_.host().CreateNative(*this);
+  SetupWindow();
+  for (Window* child : std::vector<Window*>(children_)) child->Create();
+  surface_.Resize(std::max(bounds_.Width(), 1), std::max(bounds_.Height(), 1));
+  Send(WM_SIZE, SIZE_RESTORED, PackPoint(bounds_.Width(), bounds_.Height()));
+}
+
+void Window::Destroy() {
+  if (!created_) return;
+  for (Window* child : std::vector<Window*>(children_)) child->Destroy();
+  Send(WM_DESTROY);
+  app_.ForgetTimers(*this);
+  app_.host().DestroyNative(*this);
+  created_ = false;
+  invalid_ = false;
+}
+
+void Window::MoveWindow(const Rect& bounds) {
+  const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
+  bounds_ = bounds;
+  if (!created_) return;
+  app_.host().PlaceNative(*this);
+  if (!resized) return;
+  surface_.Resize(std::max(bounds_.Width(), 1), std::max(bounds_.Height(), 1));
+  Send(WM_SIZE, SIZE_RESTORED, PackPoint(bounds_.Width(), bounds_.Height()));
+}
+
+void Window::HostResized(const Rect& bounds) {
+  const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
+  bounds_ = bounds;
+  if (!created_ || !resized) return;
+  surface_.Resize(std::max(bounds_.Width(), 1), std::max(bounds_.Height(), 1));
+  Send(WM_SIZE, SIZE_RESTORED, PackPoint(bounds_.Width(), bounds_.Height()));
+}
+
+void Window::SetParent(Window* parent) {
+  if (created_ || parent == parent_) return;
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+}
+
+void Window::Invalidate(bool erase) {
+  if (!created_) return;
+  erase_ = erase_ || erase;
+  if (!invalid_) {
+    invalid_ = true;
+    app_.host().WakePump();
+  }
+}
+
+void Window::Post(unsigned id, WParam wParam, LParam lParam) {
+  app_.Post(*this, id, wParam, lParam);
+}
+
+long Window::Send(unsigned id, WParam wParam, LParam lParam) {
+  return app_.Deliver(*this, {id, wParam, lParam});
+}
+
+bool Window::SetTimer(int id, int periodMs) {
+  return created_ && app_.SetTimer(*this, id, periodMs);
+}
+void Window::KillTimer(int id) {
+  app_.KillTimer(*this, id);
+}
+
+void Window::SetFocus() {
+  if (created_) app_.host().FocusNative(*this);
+}
+
+void Window::Present() {
+  if (created_) app_.host().PresentNative(*this);
+}
+
+void Window::DeliverPaint() {
+  invalid_ = false;
+  if (erase_) {
+    erase_ = false;
+    surface_.Fill(Colour::Rgb(255, 255, 255));  // the window background
+  }
+  {
+    DeviceContext dc(surface_);
+    Paint(dc);
+  }
+  Present();
+}
+
+}  // namespace quivane::platform

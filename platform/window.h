@@ -1,0 +1,99 @@
+#pragma once
+
+// A window of the program: it handles the messages delivered to it, paints itself when the
+// platform asks, and shows what it painted on its surface. Program windows derive from it.
+
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/graphics.h"
+#include "platform/messages.h"
+
+namespace quivane::platform {
+
+class Application;
+
+class Window {
+ public:
+  Window(Application& app, Window* parent, std::string title);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Hooks. SetupWindow runs once the window exists, before its children are created and before
+  // its first WM_SIZE. Paint draws with the window's own context.
+  virtual void SetupWindow() {}
+  virtual void Paint(DeviceContext& dc) { (void)dc; }
+  virtual long HandleMessage(const Message& message);
+  virtual bool CanClose() { return true; }
+
+  void Create();
+  void Destroy();  // WM_DESTROY to the children first, then to this window
+  bool IsCreated() const { return created_; }
+
+  // Places the window in its parent's client coordinates (the screen for a top-level window);
+  // a change of size resizes its surface and sends WM_SIZE.
+  void MoveWindow(const Rect& bounds);
+  const Rect& Bounds() const { return bounds_; }
+  // For hosts: the native window was moved or resized by the user.
+  void HostResized(const Rect& bounds);
+  // Gives a window that is not yet created to a new parent.
+  void SetParent(Window* parent);
+  Rect ClientRect() const { return {0, 0, bounds_.Width(), bounds_.Height()}; }
+
+  void Invalidate(bool erase);
+  bool IsInvalid() const { return invalid_; }
+  void Post(unsigned id, WParam wParam = 0, LParam lParam = 0);
+  long Send(unsigned id, WParam wParam = 0, LParam lParam = 0);
+
+  bool SetTimer(int id, int periodMs);
+  void KillTimer(int id);
+  void SetFocus();
+
+  // Keyboard input goes to the focus window; a top-level window hands it to this child.
+  bool WantsKeyboard() const { return wantsKeyboard_; }
+  void SetWantsKeyboard(bool wants) { wantsKeyboard_ = wants; }
+
+  // What the window shows: its picture, client-sized.
+  Bitmap& Surface() { return surface_; }
+  const Bitmap& Surface() const { return surface_; }
+  // Shows the surface after drawing on it outside a paint.
+  void Present();
+
+  Application& App() { return app_; }
+  Window* Parent() { return parent_; }
+  const std::vector<Window*>& Children() const { return children_; }
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+
+  // The host's counterpart, opaque to everyone else.
+  void* native = nullptr;
+
+ private:
+  friend class Application;
+  void DeliverPaint();
+
+  Application& app_;
+  Window* parent_;
+  std::string title_;
+  std::vector<Window*> children_;
+  Rect bounds_;
+  Bitmap surface_{1, 1};
+  bool created_ = false;
+  bool invalid_ = false;
+  bool erase_ = false;
+  bool wantsKeyboard_ = false;
+};
+
+// Draws on a window's surface outside a paint, and shows the result when it goes.
+class ClientDC : public DeviceContext {
+ public:
+  explicit ClientDC(Window& window) : DeviceContext(window.Surface()), window_(window) {}
+  ~ClientDC() { window_.Present(); }
+
+ private:
+  Window& window_;
+};
+
+}  // namespace quivane::platform

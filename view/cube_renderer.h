@@ -1,0 +1,52 @@
+#pragma once
+
+// Draws the cube in perspective, far stickers first: a fixed view rotation, a truncating
+// projection, depth keys summed over each sticker's corners, and a fixed exchange sort.
+
+#include <array>
+
+#include "model/cube_model.h"
+#include "platform/graphics.h"
+#include "view/drawing_tools.h"
+
+namespace quivane {
+
+struct ViewParameters {
+  int SpinAngle = 40;   // about y, degrees
+  int TiltAngle = -30;  // about x, degrees
+  int ScaleX = 0;
+  int ScaleY = 0;
+  int CentreX = 0;
+  int CentreY = 0;
+  int ViewDistance = 12000;
+  int ShowBackground = 1;
+  std::array<int, 6> ColourShown{1, 1, 1, 1, 1, 1};
+};
+
+class CubeRenderer {
+ public:
+  // Turns the moving layer by `degrees` (0 for none) and draws the whole cube.
+  void DrawCube(platform::DeviceContext& dc, CubeModel& cube, int move, int degrees,
+                const ViewParameters& view, const DrawingTools& tools);
+
+  // Where each vertex of each body landed on the screen in the last call.
+  const std::array<std::array<platform::Point, kVertexCount>, kPositionCount>& ScreenPoint() const {
+    return ScreenPoint_;
+  }
+
+ private:
+  struct FaceEntry {
+    int depth;
+    int body;
+    int slot;
+  };
+
+  void Project(const CubeModel& cube, const ViewParameters& view);
+  void SortFaces(const CubeModel& cube);
+
+  std::array<std::array<float, kVertexCount>, kPositionCount> ViewDepth_{};  // z after the view
+  std::array<std::array<platform::Point, kVertexCount>, kPositionCount> ScreenPoint_{};
+  std::array<FaceEntry, 54> FaceList_{};
+};
+
+}  // namespace quivane

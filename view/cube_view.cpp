@@ -1,0 +1,123 @@
+#include "view/cube_view.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace quivane {
+
+using namespace platform;
+
+TMyChildWindow::TMyChildWindow(Window& parent, const char* title, Shared shared)
+    : Window(parent.App(), &parent, title), shared_(shared), Turn(shared.Turn) {
+  int seconds = 0, hundredths = 0;
+  App().host().TimeOfDay(seconds, hundredths);
+  Timing.Start(seconds, hundredths);
+  Turn.CurMove = 0;
+  Cube.ResetCube();
+  SpaceBitmap = Bitmap::Load("space");
+  Turn.PlayPos = -1;
+  AlertBitmap = Bitmap::Load("RedAlert");
+  if (SpaceBitmap.IsNull() || AlertBitmap.IsNull()) throw DrawingObjectFailure{};
+  Turn.StepAngle = shared.Options.Resolution().DegreesPerTick;
+  Turn.RedrawRequested = false;
+}
+
+void TMyChildWindow::SetupWindow() {
+  bool haveTimer = SetTimer(0, 100);
+  Answer last = Answer::Retry;
+  while (!haveTimer && last == Answer::Retry) {
+    last = App().MessageBox(Parent(), "Could not Create Timer", Buttons::RetryCancel);
+    if (last == Answer::Retry) haveTimer = SetTimer(0, 100);
+  }
+  if (!haveTimer && last == Answer::Cancel) App().PostQuit(0);
+  TiltAngle = -30;
+  SpinAngle = 40;
+  ViewScale = 7;
+  Turn.ViewDistance = 12000;
+}
+
+void TMyChildWindow::Paint(DeviceContext& dc) {
+  int seconds = 0, hundredths = 0;
+  App().host().TimeOfDay(seconds, hundredths);
+  Timing.Start(seconds, hundredths);
+
+  if (OffscreenBitmap.IsNull() || BackgroundBitmap.IsNull()) App().Fatal("1", Parent());
+  DeviceContext compose(OffscreenBitmap);
+  const int w = ClientRect().right, h = ClientRect().bottom;
+  if (shared_.Options.ShowBackground != 0)
+    compose.Copy(0, 0, w, h, BackgroundBitmap, 0, 0);
+  else
+    compose.FillRect({0, 0, w, h}, Brush{Colour::Rgb(255, 255, 255)});
+
+  view_.ScaleX = (w * ViewScale * 7) / 10;
+  view_.ScaleY = h * ViewScale;
+  view_.CentreX = w / 2;
+  view_.CentreY = h / 2;
+  view_.SpinAngle = SpinAngle;
+  view_.TiltAngle = TiltAngle;
+  view_.ViewDistance = Turn.ViewDistance;
+  view_.ShowBackground = shared_.Options.ShowBackground;
+  view_.ColourShown = shared_.ColourShown;
+  const bool committed = TurnPhase(compose);
+
+  if (Turn.ViewDistance <= kAlertDistance) compose.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
+  if (PauseState == 1) {
+    PauseState = 2;
+    compose.TextOut({0, 0}, "PAUSE");
+  }
+  dc.Copy(0, 0, w, h, OffscreenBitmap, 0, 0);
+
+  PostNotices(committed);
+  App().host().TimeOfDay(seconds, hundredths);
+  PaintRate = Timing.End(seconds, hundredths);
+  MainWindow().Post(WM_PAINTED);
+}
+
+long TMyChildWindow::HandleMessage(const Message& message) {
+  switch (message.id) {
+    case WM_SIZE:
+      Resize(LowWord(message.lParam), HighWord(message.lParam));
+      return 0;
+    case WM_DESTROY:
+      BackgroundBitmap = Bitmap();
+      SpaceBitmap = Bitmap();
+      OffscreenBitmap = Bitmap();
+      AlertBitmap = Bitmap();
+      KillTimer(0);
+      return 0;
+    case WM_ANIMATE:
+      OnAnimate(message.wParam);
+      return 0;
+    case WM_TIMER:
+      OnZoomTimer();
+      return 0;
+    case WM_CHAR:
+      OnChar(static_cast<unsigned>(message.wParam));
+      return 0;
+    case WM_KEYDOWN:
+      OnKeyDown(static_cast<unsigned>(message.wParam));
+      return 0;
+    default:
+      return Window::HandleMessage(message);
+  }
+}
+
+// The surfaces follow the window's size, at least 5 x 5; the starfield is stretched once here
+// so that each paint only copies it.
+void TMyChildWindow::Resize(int width, int height) {
+  width = std::max(width, 5);
+  height = std::max(height, 5);
+  OffscreenBitmap = Bitmap(width, height);
+  if (OffscreenBitmap.IsNull()) App().Fatal("3", Parent());
+  BackgroundBitmap = Bitmap(width, height);
+  if (BackgroundBitmap.IsNull()) App().Fatal("4", Parent());
+  if (!SpaceBitmap.IsNull()) {
+    DeviceContext stretch(BackgroundBitmap);
+    stretch.StretchCopy({0, 0, width, height}, SpaceBitmap,
+                        {0, 0, SpaceBitmap.Width(), SpaceBitmap.Height()});
+  }
+  Invalidate(true);
+}
+
+}  // namespace quivane

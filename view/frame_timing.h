@@ -1,0 +1,38 @@
+#pragma once
+
+// How fast the cube view paints, from the coarse time of day: the mean of the last seven paint
+// durations (in hundredths) turned into paints per second, capped at 100.
+
+#include <array>
+
+namespace quivane {
+
+struct FrameTiming {
+  std::array<int, 7> FrameTimes{100, 100, 100, 100, 100, 100, 100};
+  int FrameSlot = 0;
+  float FrameMean = 700.0f;
+  int StartSeconds = 0;
+  int StartHundredths = 0;
+
+  void Start(int seconds, int hundredths) {
+    StartSeconds = seconds;
+    StartHundredths = hundredths;
+  }
+
+  // Records the paint that ends now and returns the new paint rate, 0-100.
+  int End(int seconds, int hundredths) {
+    int elapsed = seconds - StartSeconds;
+    if (elapsed < 0) elapsed += 60;
+    FrameTimes[FrameSlot] = elapsed * 100 + hundredths - StartHundredths;
+    FrameSlot = FrameSlot == 6 ? 0 : FrameSlot + 1;
+    int sum = 0;
+    for (int t : FrameTimes) sum += t;
+    FrameMean = static_cast<float>(sum) * (1.0f / 7.0f);
+    if (FrameMean < 1.0f) FrameMean = 1.0f;
+    FrameMean = 1000.0f / FrameMean;
+    if (FrameMean > 100.0f) FrameMean = 100.0f;
+    return static_cast<int>(FrameMean);
+  }
+};
+
+}  // namespace quivane

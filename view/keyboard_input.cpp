@@ -1,0 +1,54 @@
+// Turning from the keyboard: the three letter rows are the 24 moves, P pauses, Enter resumes,
+// Up and Down change the viewer's distance.
+
+#include <string_view>
+
+#include "view/cube_view.h"
+
+namespace quivane {
+
+using namespace platform;
+
+namespace {
+
+// Top row: the nine "f" turns of slices 0-8; home row: the "r" turns; bottom row: whole cube.
+constexpr std::string_view kMoveKeys = "QWERTYUIOASDFGHJKLZXCVBN";
+
+}  // namespace
+
+void TMyChildWindow::OnChar(unsigned character) {
+  const unsigned c = character & ~0x20u;  // upper and lower case are one key
+  if (c == 'P') {
+    PauseState = PauseState != 0 ? 0 : 1;
+    return;
+  }
+  if (shared_.Auto.AutoMode || Turn.TicksLeft != 0 || Turn.ListPlaying()) return;
+  const std::size_t move = kMoveKeys.find(static_cast<char>(c));
+  if (c < 0x80 && move != std::string_view::npos) StartTurn(static_cast<int>(move));
+  Invalidate(false);
+}
+
+void TMyChildWindow::OnKeyDown(unsigned key) {
+  switch (key) {
+    case VK_RETURN:
+      PauseState = 0;
+      break;
+    case VK_UP:
+      ChangeDistance(-1000);
+      break;
+    case VK_DOWN:
+      ChangeDistance(1000);
+      break;
+    default:
+      break;
+  }
+}
+
+void TMyChildWindow::ChangeDistance(int step) {
+  Turn.ViewDistance += step;
+  if (Turn.ViewDistance < kMinViewDistance) Turn.ViewDistance = kMinViewDistance;
+  if (Turn.ViewDistance > kMaxViewDistance) Turn.ViewDistance = kMaxViewDistance;
+  Invalidate(false);
+}
+
+}  // namespace quivane
