@@ -17,6 +17,8 @@ namespace quivane {
 class TSelvarisApp : public platform::Application {
  public:
   TSelvarisApp(platform::Host& host, std::filesystem::path settingsFile);
+  // The windows go first: the main window writes the settings held here.
+  ~TSelvarisApp() override { DestroyMainWindow(); }
 
   void InitMainWindow() override;
   bool IdleAction(long count) override;

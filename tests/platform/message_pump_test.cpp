@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/headless_host.h"
+
+namespace quivane::platform {
+namespace {
+
+// Windows that log what reaches them, and post more from a paint.
+struct Journal {
+  std::vector<std::string> lines;
+};
+
+class LoggingWindow : public Window {
+ public:
+  LoggingWindow(Application& app, Window* parent, std::string name, Journal& journal)
+      : Window(app, parent, name), name_(std::move(name)), journal_(journal) {}
+
+  void Paint(DeviceContext&) override {
+    journal_.lines.push_back(name_ + " paint");
+    if (onPaint) onPaint();
+  }
+  long HandleMessage(const Message& m) override {
+    if (m.id >= WM_USER) journal_.lines.push_back(name_ + " " + std::to_string(m.id - WM_USER));
+    if (m.id >= WM_USER && onMessage) onMessage(m);
+    return 0;
+  }
+
+  std::function<void()> onPaint;
+  std::function<void(const Message&)> onMessage;
+
+ private:
+  std::string name_;
+  Journal& journal_;
+};
+
+class TestApp : public Application {
+ public:
+  TestApp(Host& host, Journal& journal) : Application(host, "Quivane"), journal_(journal) {}
+  void InitMainWindow() override {}
+  bool IdleAction(long count) override {
+    journal_.lines.push_back("idle " + std::to_string(count));
+    return idle ? idle(count) : false;
+  }
+  std::function<bool(long)> idle;
+
+ private:
+  Journal& journal_;
+};
+
+class MessagePump : public ::testing::Test {
+ protected:
+  MessagePump() : app(host, journal) {
+    host.Attach(app);
+    a.MoveWindow({0, 0, 10, 10});
+    b.MoveWindow({0, 0, 10, 10});
+    a.Create();
+    b.Create();
+    host.RunUntilIdle();
+    journal.lines.clear();
+  }
+
+  HeadlessHost host;
+  Journal journal;
+  TestApp app;
+  LoggingWindow a{app, nullptr, "a", journal};
+  LoggingWindow b{app, &a, "b", journal};
+};
+
+TEST_F(MessagePump, MessagesPostedDuringAPaintComeBeforeTheNextPaint) {
+  int paints = 0;
+  b.onPaint = [&] {
+    ++paints;
+    a.Post(WM_USER + 1);
+    b.Post(WM_USER + 2);
+    a.Post(WM_USER + 3);
+  };
+  a.onMessage = [&](const Message& m) {
+    if (m.id == WM_USER + 1 && paints < 2) b.Invalidate(false);  // ask for the next paint at once
+  };
+  b.Invalidate(false);
+  host.RunUntilIdle();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"b paint", "a 1", "b 2", "a 3", "b paint",
+                                                     "a 1", "b 2", "a 3", "idle 0"}));
+}
+
+TEST_F(MessagePump, IdleRunsOnlyWhenNothingWaitsAndWhileItAsks) {
+  int idleCalls = 0;
+  app.idle = [&](long count) {
+    if (++idleCalls == 1) {
+      a.Post(WM_USER + 7);  // delivered before idle runs again, which then counts from 0
+      return true;
+    }
+    return count < 2;
+  };
+  a.Post(WM_USER + 1);
+  b.Invalidate(false);
+  host.RunUntilIdle();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a 1", "b paint", "idle 0", "a 7", "idle 0",
+                                                     "idle 1", "idle 2"}));
+  host.RunUntilIdle();
+  EXPECT_EQ(journal.lines.size(), 7u) << "once satisfied, idle waits for something new";
+}
+
+TEST_F(MessagePump, OrderHoldsAcrossAMessageBoxThatPumps) {
+  a.onMessage = [&](const Message& m) {
+    if (m.id != WM_USER + 1) return;
+    host.answers.push_back({Answer::Cancel, 2});
+    const Answer answer = app.MessageBox(&a, "question", Buttons::OkCancel);
+    journal.lines.push_back(answer == Answer::Cancel ? "answered cancel" : "answered ok");
+  };
+  a.Post(WM_USER + 1);
+  b.Post(WM_USER + 2);
+  a.Post(WM_USER + 3);
+  b.Post(WM_USER + 4);
+  host.RunUntilIdle();
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"a 1", "b 2", "a 3", "answered cancel", "b 4", "idle 0"}));
+  ASSERT_EQ(host.boxesShown.size(), 1u);
+  EXPECT_EQ(host.boxesShown[0].caption, "Quivane");
+  EXPECT_EQ(host.boxesShown[0].owner, &a);
+}
+
+TEST_F(MessagePump, TimersFireAtTheirPeriod) {
+  ASSERT_TRUE(a.SetTimer(0, 100));
+  int ticks = 0;
+  app.onDeliver = [&](const Window& w, const Message& m) {
+    if (&w == &a && m.id == WM_TIMER) ++ticks;
+  };
+  host.AdvanceClockAndRun(99);
+  EXPECT_EQ(ticks, 0);
+  host.AdvanceClockAndRun(1);
+  EXPECT_EQ(ticks, 1);
+  host.AdvanceClockAndRun(1000);
+  EXPECT_EQ(ticks, 11);
+  a.KillTimer(0);
+  host.AdvanceClockAndRun(1000);
+  EXPECT_EQ(ticks, 11);
+}
+
+TEST_F(MessagePump, MessagesToADestroyedWindowAreDropped) {
+  b.Post(WM_USER + 1);
+  a.Post(WM_USER + 2);
+  b.Destroy();
+  host.RunUntilIdle();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a 2", "idle 0"}));
+}
+
+TEST(Fatal, ShowsTheMarkAndEndsWithMinusOne) {
+  HeadlessHost host;
+  Journal journal;
+  TestApp app(host, journal);
+  try {
+    app.Fatal("5");
+    FAIL() << "Fatal returned";
+  } catch (const ProcessExit& exit) {
+    EXPECT_EQ(exit.status, -1);
+  }
+  ASSERT_EQ(host.boxesShown.size(), 1u);
+  EXPECT_EQ(host.boxesShown[0].text, "not enough memory 5");
+  EXPECT_EQ(host.boxesShown[0].caption, "Quivane");
+  EXPECT_EQ(host.boxesShown[0].owner, nullptr);
+  EXPECT_EQ(host.boxesShown[0].buttons, Buttons::Ok);
+}
+
+}  // namespace
+}  // namespace quivane::platform
