@@ -153,6 +153,8 @@ class NativeWidget : public QWidget {
   }
   ~NativeWidget() override { window_.native = nullptr; }
 
+  QSize requestedOuter;  // a top-level window's outer size still to be reached
+
  protected:
   void paintEvent(QPaintEvent*) override {
     Log().Write("shown", window_.Title());
@@ -195,6 +197,17 @@ class NativeWidget : public QWidget {
   }
   // The frame's client area follows the native window; its outer placement is reported.
   void Report() {
+    // Settings give the outer size; once the window manager's frame is known, the client area
+    // is made that much smaller so the outer size comes out as asked.
+    if (requestedOuter.isValid()) {
+      const QSize decoration = frameGeometry().size() - geometry().size();
+      if (decoration.width() > 0 || decoration.height() > 0) {
+        const QSize client = requestedOuter - decoration;
+        requestedOuter = QSize();
+        resize(client.expandedTo(QSize(1, 1)));
+        return;
+      }
+    }
     const QRect g = geometry();
     window_.HostResized({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
     if (auto* frame = dynamic_cast<FrameWindow*>(&window_)) {
@@ -233,6 +246,7 @@ void QtHost::CreateNative(Window& window) {
     widget->setWindowTitle(QString::fromStdString(window.Title()));
     widget->move(b.left, b.top);
     widget->resize(std::max(b.Width(), 1), std::max(b.Height(), 1));
+    widget->requestedOuter = widget->size();
     widget->show();
   } else {
     widget->setGeometry(b.left, b.top, b.Width(), b.Height());
