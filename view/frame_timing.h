@@ -27,9 +27,10 @@ struct FrameTiming {
     FrameSlot = FrameSlot == 6 ? 0 : FrameSlot + 1;
     int sum = 0;
     for (int t : FrameTimes) sum += t;
-    FrameMean = static_cast<float>(sum) * (1.0f / 7.0f);
+    // In double, as written: with a float 1/7 seven paints of 100 would come to 9, not 10.
+    FrameMean = static_cast<float>(static_cast<double>(sum) * (1.0 / 7.0));
     if (FrameMean < 1.0f) FrameMean = 1.0f;
-    FrameMean = 1000.0f / FrameMean;
+    FrameMean = static_cast<float>(1000.0 / FrameMean);
     if (FrameMean > 100.0f) FrameMean = 100.0f;
     return static_cast<int>(FrameMean);
   }

@@ -1,0 +1,108 @@
+#include "platform/graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/headless_host.h"
+
+namespace quivane::platform {
+namespace {
+
+const Colour kWhite = Colour::Rgb(255, 255, 255);
+const Colour kRed = Colour::Rgb(255, 0, 0);
+const Colour kBlue = Colour::Rgb(0, 0, 255);
+
+class Graphics : public ::testing::Test {
+ protected:
+  HeadlessHost host;  // text needs the GUI application it makes
+  Bitmap bitmap{40, 40};
+};
+
+TEST_F(Graphics, RectanglePenDrawsTheBorderWithoutRightAndBottom) {
+  {
+    DeviceContext dc(bitmap);
+    dc.SelectPen({kRed});
+    dc.SelectBrush({kBlue});
+    dc.Rectangle({10, 10, 20, 15});
+  }
+  EXPECT_EQ(bitmap.PixelAt(10, 10), kRed);
+  EXPECT_EQ(bitmap.PixelAt(19, 14), kRed);
+  EXPECT_EQ(bitmap.PixelAt(15, 12), kBlue);
+  EXPECT_EQ(bitmap.PixelAt(20, 12), kWhite);
+  EXPECT_EQ(bitmap.PixelAt(15, 15), kWhite);
+  EXPECT_EQ(bitmap.PixelAt(9, 9), kWhite);
+}
+
+TEST_F(Graphics, FillRectCoversLeftTopUpToRightBottom) {
+  {
+    DeviceContext dc(bitmap);
+    dc.FillRect({5, 5, 8, 7}, {kBlue});
+  }
+  int filled = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) filled += bitmap.PixelAt(x, y) == kBlue;
+  EXPECT_EQ(filled, 3 * 2);
+  EXPECT_EQ(bitmap.PixelAt(7, 6), kBlue);
+}
+
+// A five-pointed star drawn in one stroke overlaps itself: the winding rule fills its centre.
+TEST_F(Graphics, PolygonFillUsesTheWindingRule) {
+  const Point star[] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};
+  {
+    DeviceContext dc(bitmap);
+    dc.FillPolygon(star, {kBlue});
+  }
+  EXPECT_EQ(bitmap.PixelAt(20, 20), kBlue);
+  EXPECT_EQ(bitmap.PixelAt(20, 8), kBlue);
+  EXPECT_EQ(bitmap.PixelAt(2, 36), kWhite);
+}
+
+TEST_F(Graphics, DrawingIsNotAntialiased) {
+  {
+    DeviceContext dc(bitmap);
+    dc.SelectPen({kRed});
+    dc.MoveTo({1, 1});
+    dc.LineTo({38, 27});
+    const Point quad[] = {{5, 30}, {30, 22}, {33, 39}, {3, 37}};
+    dc.FillPolygon(quad, {kBlue});
+    dc.TextOut({0, 0}, "PAUSE");
+  }
+  std::set<unsigned> colours;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) colours.insert(bitmap.PixelAt(x, y).value);
+  EXPECT_EQ(colours, (std::set<unsigned>{kWhite.value, kRed.value, kBlue.value,
+                                         Colour::Rgb(0, 0, 0).value}));
+}
+
+TEST_F(Graphics, CopiesAndStretches) {
+  Bitmap source(4, 2);
+  {
+    DeviceContext dc(source);
+    dc.FillRect({2, 0, 4, 2}, {kRed});
+  }
+  {
+    DeviceContext dc(bitmap);
+    dc.Copy(10, 10, 4, 2, source, 0, 0);
+    dc.StretchCopy({0, 20, 40, 40}, source, {0, 0, 4, 2});
+  }
+  EXPECT_EQ(bitmap.PixelAt(11, 10), kWhite);
+  EXPECT_EQ(bitmap.PixelAt(12, 11), kRed);
+  EXPECT_EQ(bitmap.PixelAt(14, 11), kWhite);
+  EXPECT_EQ(bitmap.PixelAt(19, 39), kWhite);
+  EXPECT_EQ(bitmap.PixelAt(20, 20), kRed);
+  EXPECT_EQ(bitmap.PixelAt(39, 39), kRed);
+}
+
+TEST(Bitmaps, LoadByResourceName) {
+  const Bitmap space = Bitmap::Load("space");
+  EXPECT_EQ(space.Width(), 320);
+  EXPECT_EQ(space.Height(), 240);
+  const Bitmap alert = Bitmap::Load("RedAlert");
+  EXPECT_EQ(alert.Width(), 120);
+  EXPECT_EQ(alert.Height(), 20);
+  EXPECT_TRUE(Bitmap::Load("nothing").IsNull());
+}
+
+}  // namespace
+}  // namespace quivane::platform
