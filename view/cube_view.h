@@ -69,6 +69,7 @@ class TMyChildWindow : public platform::Window {
  private:
   bool TurnPhase(platform::DeviceContext& compose);
   void PostNotices(bool committed);
+  void PostPlayerSteps();
   void Resize(int width, int height);
   void OnAnimate(platform::WParam turnCommitted);
   void OnZoomTimer();

@@ -8,17 +8,22 @@ namespace quivane {
 
 using namespace platform;
 
+// The solver or the demonstration asked for its next step once the cube stands still.
+void TMyChildWindow::PostPlayerSteps() {
+  if (Turn.SolverNext) {
+    Turn.SolverNext = false;
+    MainWindow().Post(WM_SOLVER_STEP);
+  }
+  if (Turn.DemoNext) {
+    Turn.DemoNext = false;
+    MainWindow().Post(WM_DEMO_STEP);
+  }
+}
+
 bool TMyChildWindow::TurnPhase(DeviceContext& compose) {
   if (Turn.TicksLeft <= 0) {
     renderer_.DrawCube(compose, Cube, Turn.CurMove, 0, view_, shared_.Tools);
-    if (Turn.SolverNext) {
-      Turn.SolverNext = false;
-      MainWindow().Post(WM_SOLVER_STEP);
-    }
-    if (Turn.DemoNext) {
-      Turn.DemoNext = false;
-      MainWindow().Post(WM_DEMO_STEP);
-    }
+    PostPlayerSteps();
     return false;
   }
   renderer_.DrawCube(compose, Cube, Turn.CurMove, Turn.StepAngle, view_, shared_.Tools);
@@ -45,14 +50,7 @@ void TMyChildWindow::PostNotices(bool committed) {
     Turn.PlayPos = -1;
     MainWindow().Post(WM_TURN_DONE, static_cast<WParam>(Turn.PlaySlot) | 0x8000);
     Post(WM_ANIMATE, 1);
-    if (Turn.SolverNext) {
-      Turn.SolverNext = false;
-      MainWindow().Post(WM_SOLVER_STEP);
-    }
-    if (Turn.DemoNext) {
-      Turn.DemoNext = false;
-      MainWindow().Post(WM_DEMO_STEP);
-    }
+    PostPlayerSteps();
     return;
   }
   Turn.StartTurn(Turn.CurMove, shared_.Options.Resolution());
