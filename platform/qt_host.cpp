@@ -92,6 +92,7 @@ struct QtHost::State {
   QTimer pumpTimer;
   QElapsedTimer clock;
   QHash<const Window*, qint64> lastFrame;  // the display frame each window last painted in
+  qint64 paintAllowedFrame = -1;           // the frame a refused paint waits for
 
   State(int& argc, char** argv) : qt(argc, argv) {
     clock.start();
@@ -128,8 +129,10 @@ struct QtHost::State {
     }
     qint64 wait = -1;
     if (app->PaintWaiting()) {
-      const qint64 nextFrameNs = (FrameIndex() + 1) * FrameNs();
-      wait = (nextFrameNs - clock.nsecsElapsed()) / 1'000'000;
+      // Measured from the frame the refusal named, so a boundary that passes meanwhile does
+      // not cost a whole frame; rounded up, so the pump does not wake just before it.
+      const qint64 untilNs = paintAllowedFrame * FrameNs() - clock.nsecsElapsed();
+      wait = std::max<qint64>(0, (untilNs + 999'999) / 1'000'000);
     }
     const qint64 due = app->NextTimerDueMs();
     if (due >= 0) {
@@ -299,7 +302,10 @@ void QtHost::TimeOfDay(int& seconds, int& hundredths) const {
 bool QtHost::CanPaintNow(Window& window) {
   const qint64 frame = state_->FrameIndex();
   auto last = state_->lastFrame.find(&window);
-  if (last != state_->lastFrame.end() && last.value() >= frame) return false;
+  if (last != state_->lastFrame.end() && last.value() >= frame) {
+    state_->paintAllowedFrame = last.value() + 1;
+    return false;
+  }
   state_->lastFrame.insert(&window, frame);
   return true;
 }

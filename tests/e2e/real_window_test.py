@@ -1,0 +1,640 @@
+#!/usr/bin/env python3
+"""Runs the real game in a real X window under its own Xvfb and checks what reaches the screen.
+
+Phase 1 (default settings): the first picture shows the solved cube's three visible faces in the
+cube view and a plain grey panel; the R key turns the front face; closing the window quits with
+status 0 and writes the settings file.
+Phase 2 (pit=0, one degree per paint): the idle game paints nothing, and one quarter turn is
+exactly 90 cube-view paints, at most one per display frame.
+
+Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
+"""
+
+import ctypes
+import ctypes.util
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN_W, SCREEN_H = 1024, 768
+WINDOW_W, WINDOW_H = 600, 450  # the default placement, at (0, 0); no window manager adds a frame
+VIEW_W, VIEW_H = WINDOW_W * 70 // 100, WINDOW_H * 70 // 100
+
+WHITE = (210, 210, 210)  # face 0, front
+YELLOW = (232, 232, 0)  # face 1, right
+RED = (248, 44, 44)  # face 4, top
+HIDDEN_FACES = {(144, 0, 0), (18, 166, 18), (44, 44, 200)}  # faces 2, 3, 5: not visible solved
+PANEL_GREY = (192, 192, 192)
+
+QUIET_S = 0.4  # no paint-log line for this long: the animation has finished
+
+
+class Failed(Exception):
+    pass
+
+
+class Checks:
+    """Collects check results so that one run reports every failing behaviour."""
+
+    def __init__(self):
+        self.failures = []
+
+    def that(self, ok, what, detail=""):
+        mark = "ok   " if ok else "FAIL "
+        print(mark + what + (f"  [{detail}]" if detail else ""), flush=True)
+        if not ok:
+            self.failures.append(what)
+        return ok
+
+    def require(self, ok, what, detail=""):
+        if not self.that(ok, what, detail):
+            raise Failed(what)
+
+
+def sanitized(binary):
+    with open(binary, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
+# --- X server ------------------------------------------------------------------------------------ 
+
+
+def start_xvfb(work):
+    """Starts Xvfb on the first display from :80 that has neither a lock file nor a socket."""
+    for n in range(80, 140):
+        if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            continue
+        with open(os.path.join(work, f"xvfb-{n}.log"), "w") as log:
+            proc = subprocess.Popen(
+                ["Xvfb", f":{n}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+                stdout=log,
+                stderr=subprocess.STDOUT,
+                start_new_session=True,
+            )
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and proc.poll() is None:
+            # The lock file names the server that owns the display, so a race with another
+            # server starting on the same number cannot hand us someone else's display.
+            if read(f"/tmp/.X{n}-lock").strip() == str(proc.pid) and os.path.exists(
+                f"/tmp/.X11-unix/X{n}"
+            ):
+                return proc, f":{n}"
+            time.sleep(0.05)
+        stop(proc)  # lost a race for this display, or it would not start: try the next one
+    raise Failed("no free X display between :80 and :139")
+
+
+def stop(proc, grace=3.0):
+    if proc is None or proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(grace)
+
+
+class XDisplay:
+    """The little Xlib the test needs: the screen's refresh rate and a window manager's close."""
+
+    def __init__(self, name):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x = self.x11
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XSendEvent.argtypes = [
+            ctypes.c_void_p,
+            ctypes.c_ulong,
+            ctypes.c_int,
+            ctypes.c_long,
+            ctypes.POINTER(_XEvent),
+        ]
+        self.dpy = x.XOpenDisplay(name.encode())
+        if not self.dpy:
+            raise Failed(f"cannot open display {name}")
+
+    def close(self):
+        self.x11.XCloseDisplay(self.dpy)
+
+    def send_delete_window(self, window):
+        """What a window manager sends for the close button: WM_PROTOCOLS / WM_DELETE_WINDOW."""
+        x = self.x11
+        event = _XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = x.XInternAtom(self.dpy, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.l[0] = x.XInternAtom(self.dpy, b"WM_DELETE_WINDOW", 0)
+        event.xclient.l[1] = 0  # CurrentTime
+        sent = x.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event))
+        x.XFlush(self.dpy)
+        return sent != 0
+
+    def randr_rate(self):
+        """The rate Qt's xcb screen derives from the CRTC's RandR mode (dot clock over pixels
+        per frame, integer division; 0 when the mode has no timings), or None when unknown."""
+        path = ctypes.util.find_library("Xrandr")
+        if not path:
+            return None
+        xr = ctypes.CDLL(path)
+        xr.XRRGetScreenResourcesCurrent.restype = ctypes.POINTER(_XRRScreenResources)
+        xr.XRRGetScreenResourcesCurrent.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xr.XRRGetCrtcInfo.restype = ctypes.POINTER(_XRRCrtcInfo)
+        xr.XRRGetCrtcInfo.argtypes = [
+            ctypes.c_void_p,
+            ctypes.POINTER(_XRRScreenResources),
+            ctypes.c_ulong,
+        ]
+        res_p = xr.XRRGetScreenResourcesCurrent(self.dpy, self.x11.XDefaultRootWindow(self.dpy))
+        if not res_p:
+            return None
+        res = res_p.contents
+        modes = {res.modes[i].id: res.modes[i] for i in range(res.nmode)}
+        for c in range(res.ncrtc):
+            info_p = xr.XRRGetCrtcInfo(self.dpy, res_p, res.crtcs[c])
+            if not info_p or info_p.contents.mode == 0:
+                continue
+            mode = modes.get(info_p.contents.mode)
+            if mode is None:
+                continue
+            dots = mode.hTotal * mode.vTotal
+            return mode.dotClock // dots if dots else 0
+        return None
+
+
+class _XClientMessage(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("l", ctypes.c_long * 5),
+    ]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+class _XRRModeInfo(ctypes.Structure):
+    _fields_ = [
+        ("id", ctypes.c_ulong),
+        ("width", ctypes.c_uint),
+        ("height", ctypes.c_uint),
+        ("dotClock", ctypes.c_ulong),
+        ("hSyncStart", ctypes.c_uint),
+        ("hSyncEnd", ctypes.c_uint),
+        ("hTotal", ctypes.c_uint),
+        ("hSkew", ctypes.c_uint),
+        ("vSyncStart", ctypes.c_uint),
+        ("vSyncEnd", ctypes.c_uint),
+        ("vTotal", ctypes.c_uint),
+        ("name", ctypes.c_char_p),
+        ("nameLength", ctypes.c_uint),
+        ("modeFlags", ctypes.c_ulong),
+    ]
+
+
+class _XRRScreenResources(ctypes.Structure):
+    _fields_ = [
+        ("timestamp", ctypes.c_ulong),
+        ("configTimestamp", ctypes.c_ulong),
+        ("ncrtc", ctypes.c_int),
+        ("crtcs", ctypes.POINTER(ctypes.c_ulong)),
+        ("noutput", ctypes.c_int),
+        ("outputs", ctypes.POINTER(ctypes.c_ulong)),
+        ("nmode", ctypes.c_int),
+        ("modes", ctypes.POINTER(_XRRModeInfo)),
+    ]
+
+
+class _XRRCrtcInfo(ctypes.Structure):
+    _fields_ = [
+        ("timestamp", ctypes.c_ulong),
+        ("x", ctypes.c_int),
+        ("y", ctypes.c_int),
+        ("width", ctypes.c_uint),
+        ("height", ctypes.c_uint),
+        ("mode", ctypes.c_ulong),
+        ("rotation", ctypes.c_ushort),
+        ("noutput", ctypes.c_int),
+        ("outputs", ctypes.POINTER(ctypes.c_ulong)),
+        ("rotations", ctypes.c_ushort),
+        ("npossible", ctypes.c_int),
+        ("possible", ctypes.POINTER(ctypes.c_ulong)),
+    ]
+
+
+# --- the game -------------------------------------------------------------------------------------
+
+
+class Game:
+    def __init__(self, binary, work, tag, display, slow):
+        self.config = os.path.join(work, tag, "config")
+        self.ini = os.path.join(self.config, "Quivane", "QUIVANE.INI")
+        self.log = os.path.join(work, tag, "paint.log")
+        self.stderr_path = os.path.join(work, tag, "game.stderr")
+        self.binary = binary
+        self.display = display
+        self.slow = slow
+        self.proc = None
+        self.window = None
+        home = os.path.join(work, tag, "home")
+        runtime = os.path.join(work, tag, "runtime")
+        for d in (self.config, home, runtime):
+            os.makedirs(d, mode=0o700, exist_ok=True)
+        self.env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY",)}
+        self.env.update(
+            DISPLAY=display,
+            HOME=home,
+            XDG_CONFIG_HOME=self.config,
+            XDG_RUNTIME_DIR=runtime,
+            QT_QPA_PLATFORM="xcb",
+            # No session bus for the game: without an address libdbus would autolaunch one with
+            # dbus-launch (a daemon outliving the test, or, with no dbus-launch, a leak in
+            # libdbus that LeakSanitizer reports).
+            DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(work, tag, "no-bus"),
+            QUIVANE_PAINT_LOG=self.log,
+        )
+
+    def write_settings(self, text):
+        os.makedirs(os.path.dirname(self.ini), exist_ok=True)
+        with open(self.ini, "w") as f:
+            f.write(text)
+
+    def start(self, checks):
+        self.stderr = open(self.stderr_path, "w")
+        self.proc = subprocess.Popen(
+            [self.binary],
+            env=self.env,
+            stdout=self.stderr,
+            stderr=subprocess.STDOUT,
+            start_new_session=True,
+        )
+        limit = 30 if self.slow else 10
+        deadline = time.monotonic() + limit
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            if self.window is None:
+                found = xdotool(
+                    self.env, "search", "--onlyvisible", "--name", "^Quivane$", check=False
+                )
+                ids = found.split()
+                if ids:
+                    self.window = int(ids[0])
+            if self.window is not None and self.presents("QuivaneChild"):
+                break
+            time.sleep(0.05)
+        running = self.proc.poll() is None
+        checks.require(running, "the game is running", "" if running else self.tail_stderr())
+        checks.require(self.window is not None, f"a visible window titled Quivane within {limit} s")
+        checks.require(
+            bool(self.presents("QuivaneChild")), "the cube view presents its first picture"
+        )
+        self.settle()
+
+    def lines(self):
+        try:
+            with open(self.log) as f:
+                return [line.split() for line in f if line.strip()]
+        except FileNotFoundError:
+            return []
+
+    def presents(self, title, start=0, kind="present"):
+        return [int(r[2]) for r in self.lines()[start:] if r[0] == kind and r[1] == title]
+
+    def settle(self, quiet=QUIET_S, limit=15.0):
+        """Waits until the paint log has had no new line for `quiet` seconds."""
+        deadline = time.monotonic() + limit
+        count, since = len(self.lines()), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.02)
+            now = len(self.lines())
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return count
+        raise Failed(f"the game kept painting for {limit} s")
+
+    def key(self, name):
+        # Without a window manager nobody gives the window the input focus, so take it; Qt then
+        # passes it to the cube view, which is the frame's focus proxy.
+        xdotool(self.env, "windowfocus", "--sync", str(self.window))
+        xdotool(self.env, "key", "--clearmodifiers", name)
+
+    def close(self, checks):
+        """Closes the window the way a window manager would and expects a clean exit."""
+        xd = XDisplay(self.display)
+        try:
+            sent = xd.send_delete_window(self.window)
+        finally:
+            xd.close()
+        checks.require(sent, "WM_DELETE_WINDOW sent")
+        try:
+            code = self.proc.wait(30 if self.slow else 10)
+        except subprocess.TimeoutExpired:
+            code = None
+        checks.that(code is not None, "the game exits when its window is closed")
+        checks.that(code == 0, "exit status 0 after closing", f"status {code}")
+        return code == 0
+
+    def tail_stderr(self):
+        try:
+            with open(self.stderr_path, errors="replace") as f:
+                return f.read()[-3000:]
+        except FileNotFoundError:
+            return ""
+
+    def stop(self):
+        stop(self.proc)
+        if getattr(self, "stderr", None):
+            self.stderr.close()
+
+
+def xdotool(env, *args, check=True):
+    result = subprocess.run(
+        ["xdotool", *args], env=env, capture_output=True, text=True, timeout=10
+    )
+    if check and result.returncode != 0:
+        raise Failed(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+# --- pictures -------------------------------------------------------------------------------------
+
+
+class Shot:
+    def __init__(self, env, path):
+        subprocess.run(["import", "-window", "root", path], env=env, check=True, timeout=10)
+        raw = subprocess.run(
+            ["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True, timeout=10
+        ).stdout
+        if len(raw) != SCREEN_W * SCREEN_H * 3:
+            raise Failed(f"{path}: {len(raw)} bytes of RGB, expected {SCREEN_W * SCREEN_H * 3}")
+        self.raw = raw
+
+    def at(self, x, y):
+        i = (y * SCREEN_W + x) * 3
+        return tuple(self.raw[i : i + 3])
+
+    def view_pixels(self):
+        """(x, y, colour) of every pixel of the cube view."""
+        for y in range(VIEW_H):
+            row = self.raw[y * SCREEN_W * 3 : (y * SCREEN_W + VIEW_W) * 3]
+            for x in range(VIEW_W):
+                yield x, y, tuple(row[x * 3 : x * 3 + 3])
+
+    def where(self, colour):
+        return {(x, y) for x, y, c in self.view_pixels() if c == colour}
+
+    def panel_off_grey(self):
+        """Pixels of the window outside the cube view that are not the panel's grey."""
+        bad = 0
+        for y in range(WINDOW_H):
+            x0 = VIEW_W if y < VIEW_H else 0
+            for x in range(x0, WINDOW_W):
+                if self.at(x, y) != PANEL_GREY:
+                    bad += 1
+        return bad
+
+
+def median_xy(points):
+    return statistics.median(p[0] for p in points), statistics.median(p[1] for p in points)
+
+
+def mean_xy(points):
+    n = len(points)
+    return sum(p[0] for p in points) / n, sum(p[1] for p in points) / n
+
+
+# --- phases ---------------------------------------------------------------------------------------
+
+
+def phase_picture_and_turn(binary, work, display, slow, checks):
+    print("== phase 1: first picture, the R key, closing", flush=True)
+    game = Game(binary, work, "default", display, slow)
+    try:
+        game.start(checks)
+        before = Shot(game.env, os.path.join(work, "solved.png"))
+
+        view_area = VIEW_W * VIEW_H
+        white, yellow, red = before.where(WHITE), before.where(YELLOW), before.where(RED)
+        # A face fills a few thousand pixels at the default size; a star or two of a face colour
+        # is far below this.
+        for name, pts in (("front/white", white), ("right/yellow", yellow), ("top/red", red)):
+            checks.that(len(pts) >= 2000, f"solved: the {name} face is drawn", f"{len(pts)} px")
+        dark = sum(1 for _, _, c in before.view_pixels() if max(c) < 40)
+        checks.that(dark > view_area // 2, "solved: the starfield is mostly near-black",
+                    f"{dark} of {view_area} px")
+        checks.that(before.at(500, 400) == PANEL_GREY, "the panel at (500, 400) is grey",
+                    str(before.at(500, 400)))
+        off = before.panel_off_grey()
+        checks.that(off == 0, "the window outside the cube view is all panel grey", f"{off} px")
+        hidden = sum(1 for _, _, c in before.view_pixels() if c in HIDDEN_FACES)
+        checks.that(hidden < 50, "solved: no hidden face's colour shows", f"{hidden} px")
+        if white and yellow and red:
+            (wx, wy), (yx, yy), (_, ry) = median_xy(white), median_xy(yellow), median_xy(red)
+            checks.that(ry < wy and ry < yy, "solved: the red face is above the other two",
+                        f"median y red {ry}, white {wy}, yellow {yy}")
+            checks.that(wx < yx, "solved: the white face is left of the yellow one",
+                        f"median x white {wx}, yellow {yx}")
+
+        mark = game.settle()
+        game.key("r")
+        game.settle()
+        turn = game.presents("QuivaneChild", mark)
+        checks.that(len(turn) == 6, "R at the default pit 4: six cube-view paints",
+                    f"{len(turn)} presents")
+        after = Shot(game.env, os.path.join(work, "after_r.png"))
+
+        # R turns the front layer (move 3). The checks tell it apart from no turn, from a turn of
+        # any other layer and from a whole-cube turn:
+        #  - the front face turns in place, so every pixel that was white stays white, whereas a
+        #    turn of the top, right or a middle layer, or of the whole cube, moves another colour
+        #    onto the front;
+        #  - the top face's front row (the one nearest the white face, so lowest on the screen)
+        #    turns yellow: the right face's colour arrives on top; a back turn would change the
+        #    top's far row instead, a middle-slice turn its middle row;
+        #  - the right face's left column (next to the white face) takes the colour of a face that
+        #    was hidden, and the rest of the right face stays yellow.
+        a_white, a_yellow, a_red = after.where(WHITE), after.where(YELLOW), after.where(RED)
+        kept_white = len(white & a_white)
+        checks.that(kept_white >= 0.99 * len(white) and len(a_white) <= 1.01 * len(white),
+                    "after R: the front face is still all white",
+                    f"{kept_white} of {len(white)} white px kept, {len(a_white)} now")
+        red_to_yellow = red & a_yellow
+        red_kept = red & a_red
+        share = len(red_to_yellow) / max(len(red), 1)
+        checks.that(0.2 <= share <= 0.45, "after R: a third of the top face turns yellow",
+                    f"{len(red_to_yellow)} of {len(red)} red px, {share:.2f}")
+        if red_to_yellow and red_kept:
+            (_, ny), (_, ky) = mean_xy(red_to_yellow), mean_xy(red_kept)
+            checks.that(ny > ky + 8, "after R: the yellow row is the top's front row",
+                        f"mean y of the new yellow {ny:.1f}, of the remaining red {ky:.1f}")
+        yellow_lost = yellow - a_yellow
+        yellow_kept = yellow & a_yellow
+        share = len(yellow_lost) / max(len(yellow), 1)
+        checks.that(0.2 <= share <= 0.45, "after R: a third of the right face changes colour",
+                    f"{len(yellow_lost)} of {len(yellow)} yellow px, {share:.2f}")
+        if yellow_lost and yellow_kept:
+            (lx, _), (kx, _) = mean_xy(yellow_lost), mean_xy(yellow_kept)
+            checks.that(lx + 8 < kx, "after R: the changed column is the right face's left one",
+                        f"mean x of the changed {lx:.1f}, of the remaining yellow {kx:.1f}")
+        new_colours = {}
+        for x, y in yellow_lost:
+            c = after.at(x, y)
+            new_colours[c] = new_colours.get(c, 0) + 1
+        arrived = max(new_colours, key=new_colours.get) if new_colours else None
+        checks.that(arrived in HIDDEN_FACES and new_colours[arrived] >= 0.8 * len(yellow_lost),
+                    "after R: that column shows a face colour that was hidden",
+                    f"{arrived}: {new_colours.get(arrived, 0)} of {len(yellow_lost)} px")
+
+        if game.close(checks):
+            settings = read(game.ini)
+            checks.that("[QUIVANE]" in settings and "pit=4" in settings.split(),
+                        "closing writes the settings file with the default pit=4",
+                        pit_lines(settings))
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
+def phase_pacing(binary, work, display, slow, checks):
+    print("== phase 2: paint pacing at pit=0", flush=True)
+    xd = XDisplay(display)
+    try:
+        qt_rate = xd.randr_rate()
+    finally:
+        xd.close()
+    # What the game uses: Qt's rate, or 60 when the screen reports less than 20 (Xvfb's mode has
+    # no timings, so Qt reads 0 there).
+    rate = qt_rate if qt_rate is not None and qt_rate >= 20 else 60.0
+    print(f"refresh rate: RandR/Qt reads {qt_rate}, the game paces at {rate} Hz", flush=True)
+    frame_s = 1.0 / rate
+
+    game = Game(binary, work, "pit0", display, slow)
+    game.write_settings("[QUIVANE]\npit=0\n")
+    try:
+        game.start(checks)
+        mark = len(game.lines())
+        time.sleep(0.5)
+        idle = game.lines()[mark:]
+        checks.that(not idle, "the idle game paints nothing for 0.5 s", f"{len(idle)} log lines")
+
+        mark = len(game.lines())
+        game.key("e")
+        game.settle()
+        # Everything presented from the key press to the end of the animation is this one turn:
+        # the idle game paints nothing, as just checked.
+        turn = game.presents("QuivaneChild", mark)
+        shown = game.presents("QuivaneChild", mark, kind="shown")
+        # A present followed by another before Qt showed it: that picture never reached the screen.
+        kinds = [r[0] for r in game.lines()[mark:] if r[1] == "QuivaneChild"]
+        unseen = sum(1 for k, n in zip(kinds, kinds[1:] + ["present"]) if k == n == "present")
+        parent = game.presents("QuivaneParent", mark)
+        checks.that(len(turn) == 90, "one quarter turn at pit=0 is 90 cube-view paints",
+                    f"{len(turn)} presents")
+        checks.that(not parent, "the turn does not repaint the main window", f"{len(parent)}")
+        if len(turn) >= 2:
+            span = (turn[-1] - turn[0]) / 1e9
+            gaps = [(b - a) / 1e6 for a, b in zip(turn, turn[1:])]
+            print(
+                f"turn: {len(turn)} presents ({len(shown)} shown, {unseen} never shown) in"
+                f" {span:.3f} s first to last,"
+                f" mean interval {span * 1000 / (len(turn) - 1):.2f} ms,"
+                f" median {statistics.median(gaps):.2f} ms,"
+                f" min {min(gaps):.2f}, max {max(gaps):.2f}",
+                flush=True,
+            )
+            low = 0.85 * 90 * frame_s
+            checks.that(span >= low, "at most one paint per display frame",
+                        f"{span:.3f} s >= {low:.3f} s")
+            high = 2 * 90 * frame_s * (4 if slow else 1)
+            checks.that(span <= high, "the turn does not fall far behind the display",
+                        f"{span:.3f} s <= {high:.3f} s" + (" (sanitizer build)" if slow else ""))
+
+        if game.close(checks):
+            settings = read(game.ini)
+            checks.that("pit=0" in settings.split(), "closing keeps pit=0 in the settings file",
+                        pit_lines(settings))
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
+def read(path):
+    try:
+        with open(path) as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
+def pit_lines(settings):
+    return " ".join(line for line in settings.split() if line.startswith("pit=")) or "no pit line"
+
+
+def report_sanitizers(game, checks):
+    text = game.tail_stderr()
+    markers = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
+    found = any(m in text for m in markers)
+    checks.that(not found, "no sanitizer report from the game")
+    if found or game.proc is None or game.proc.returncode not in (0, -signal.SIGTERM):
+        print("---- game output ----\n" + text + "\n---------------------", flush=True)
+
+
+def main():
+    args = [a for a in sys.argv[1:] if a != "--keep"]
+    keep = "--keep" in sys.argv[1:]
+    if len(args) != 1:
+        print(__doc__)
+        return 2
+    binary = os.path.abspath(args[0])
+    slow = sanitized(binary)
+    checks = Checks()
+    work = tempfile.mkdtemp(prefix="quivane-e2e-")
+    xvfb = None
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))  # the finally below still cleans up
+
+    def overdue(*_):
+        raise Failed("the whole test took over 50 s")
+
+    signal.signal(signal.SIGALRM, overdue)
+    signal.alarm(50)
+    try:
+        xvfb, display = start_xvfb(work)
+        print(f"Xvfb on {display}, work in {work}" + (", sanitizer build" if slow else ""))
+        phase_picture_and_turn(binary, work, display, slow, checks)
+        phase_pacing(binary, work, display, slow, checks)
+    except Failed as e:
+        if str(e) not in checks.failures:
+            checks.failures.append(str(e))
+        print(f"stopped: {e}", flush=True)
+    finally:
+        stop(xvfb)
+        if keep or checks.failures:
+            print(f"screenshots and logs kept in {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    if checks.failures:
+        print(f"{len(checks.failures)} failed: " + "; ".join(checks.failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
