@@ -1,7 +1,9 @@
 #include "platform/graphics.h"
 
-#include <QFile>
+#include <cstdlib>
+
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPolygon>
 
@@ -13,12 +15,25 @@ QColor ToQColor(Colour c) {
   return QColor(c.Red(), c.Green(), c.Blue());
 }
 
+// Pixels start on a page boundary. Copies between pictures whose rows sit a few bytes apart
+// modulo 4096 run several times slower on some processors, and heap placement is otherwise a
+// matter of chance.
+QImage PageAlignedImage(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  const qsizetype stride = static_cast<qsizetype>(width) * 4;
+  const std::size_t bytes =
+      (static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) + 4095) & ~4095ull;
+  auto* pixels = static_cast<uchar*>(std::aligned_alloc(4096, bytes));
+  if (pixels == nullptr) return {};
+  return QImage(pixels, width, height, stride, QImage::Format_RGB32, std::free, pixels);
+}
+
 }  // namespace
 
 Bitmap::Bitmap() : image_(std::make_unique<QImage>()) {}
 Bitmap::Bitmap(int width, int height)
-    : image_(std::make_unique<QImage>(width, height, QImage::Format_RGB32)) {
-  image_->fill(Qt::white);
+    : image_(std::make_unique<QImage>(PageAlignedImage(width, height))) {
+  if (!image_->isNull()) image_->fill(Qt::white);
 }
 Bitmap::~Bitmap() = default;
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
@@ -29,7 +44,9 @@ Bitmap Bitmap::Load(std::string_view resourceName) {
   const QString path =
       QStringLiteral(":/bitmaps/%1.png")
           .arg(QString::fromUtf8(resourceName.data(), static_cast<qsizetype>(resourceName.size())));
-  QImage loaded(path);
+  QImageReader reader(path, "png");  // no format sniffing: that loads every image plugin
+  reader.setAutoDetectImageFormat(false);
+  const QImage loaded = reader.read();
   if (!loaded.isNull()) *bitmap.image_ = loaded.convertToFormat(QImage::Format_RGB32);
   return bitmap;
 }
@@ -50,8 +67,8 @@ Colour Bitmap::PixelAt(int x, int y) const {
 }
 
 void Bitmap::Resize(int width, int height) {
-  *image_ = QImage(width, height, QImage::Format_RGB32);
-  image_->fill(Qt::white);
+  *image_ = PageAlignedImage(width, height);
+  if (!image_->isNull()) image_->fill(Qt::white);
 }
 
 void Bitmap::Fill(Colour c) {
@@ -68,7 +85,9 @@ const QImage& Bitmap::Image() const {
 DeviceContext::DeviceContext(Bitmap& target)
     : target_(target), painter_(std::make_unique<QPainter>(&target.Image())) {
   painter_->setRenderHint(QPainter::Antialiasing, false);
-  painter_->setCompositionMode(QPainter::CompositionMode_Source);
+  // Every picture is opaque, so the default composition copies; with a clip set, Qt also takes
+  // its fast path for one-pixel lines.
+  painter_->setClipRect(target.Image().rect());
   SelectPen(pen_);
   painter_->setBrush(Qt::white);
   QFont font = painter_->font();  // a plain bold face, like a window's default font

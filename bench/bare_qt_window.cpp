@@ -1,0 +1,55 @@
+// The least a Qt Widgets program can do to show a window: one top-level widget of the game's
+// default frame size at the same place, filled once. The start-up benchmark measures the game
+// against it.
+//
+// With QUIVANE_PAINT_LOG naming a file, the first paint appends "shown bare <ns>" to it, on the
+// monotonic clock and in the format the game's own log lines use.
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+void LogFirstPaint() {
+  const char* path = std::getenv("QUIVANE_PAINT_LOG");
+  if (path == nullptr) return;
+  std::FILE* file = std::fopen(path, "a");
+  if (file == nullptr) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  std::fprintf(file, "shown bare %lld\n",
+               static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+  std::fclose(file);
+}
+
+class BareWindow : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!logged_) {
+      logged_ = true;
+      LogFirstPaint();
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 128));
+  }
+
+ private:
+  bool logged_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  BareWindow window;
+  window.setWindowTitle(QStringLiteral("bare"));
+  // Placed the way the game places its frame, so both ask the window system for the same thing.
+  window.move(0, 0);
+  window.resize(600, 450);
+  window.show();
+  return app.exec();
+}
