@@ -4,7 +4,6 @@
 // message boxes answered from a script, and windows that are only their surfaces.
 
 #include <deque>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 

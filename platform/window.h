@@ -63,9 +63,7 @@ class Window {
 
   Application& App() { return app_; }
   Window* Parent() { return parent_; }
-  const std::vector<Window*>& Children() const { return children_; }
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string title) { title_ = std::move(title); }
 
   // The host's counterpart, opaque to everyone else.
   void* native = nullptr;
