@@ -67,14 +67,15 @@ void BM_ViewPaint(benchmark::State& state) {
     state.counters["width"] = client.Width();
     state.counters["height"] = client.Height();
 
-    const int presentsBefore = host.presents;
+    const int presentsBefore = host.presents[&app.View()];
     for (auto _ : state) {
       app.View().Invalidate(false);
       host.RunUntilIdle();
     }
     // Anything but one picture per iteration would mean we timed something else.
-    state.counters["presents_per_paint"] = benchmark::Counter(
-        static_cast<double>(host.presents - presentsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["presents_per_paint"] =
+        benchmark::Counter(static_cast<double>(host.presents[&app.View()] - presentsBefore),
+                           benchmark::Counter::kAvgIterations);
     app.DestroyMainWindow();
   }
 }

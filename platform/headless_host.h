@@ -4,6 +4,7 @@
 // message boxes answered from a script, and windows that are only their surfaces.
 
 #include <deque>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -41,13 +42,13 @@ class HeadlessHost : public Host {
   std::deque<ScriptedAnswer> answers;
   std::vector<MessageBoxRequest> boxesShown;
 
-  int timerRefusals = 0;  // the next so many timers cannot be made
-  int presents = 0;
+  int timerRefusals = 0;                  // the next so many timers cannot be made
+  std::map<const Window*, int> presents;  // pictures shown, per window
 
   void CreateNative(Window&) override {}
   void DestroyNative(Window&) override {}
   void PlaceNative(Window&) override {}
-  void PresentNative(Window&) override { ++presents; }
+  void PresentNative(Window& window) override { ++presents[&window]; }
   void FocusNative(Window& window) override { focus = &window; }
   std::int64_t NowMs() const override { return nowMs_; }
   void TimeOfDay(int& seconds, int& hundredths) const override;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
@@ -181,6 +182,8 @@ class NativeWidget : public QWidget {
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (const unsigned vk = VirtualKey(event->key())) window_.Post(WM_KEYDOWN, vk);
+    // Alt and the logo key make system keys (menus, the desktop), not characters.
+    if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return;
     const QString text = event->text();
     if (text.size() == 1 && text[0].unicode() < 0x80 && text[0].unicode() >= 8)
       window_.Post(WM_CHAR, text[0].unicode());
@@ -320,21 +323,22 @@ Answer QtHost::ShowMessageBox(const MessageBoxRequest& request) {
     auto* ownerWindow = const_cast<Window*>(request.owner);
     if (NativeWidget* widget = WidgetOf(*ownerWindow)) owner = widget->window();
   }
-  QMessageBox box(owner);
-  box.setWindowTitle(QString::fromStdString(request.caption));
-  box.setText(QString::fromStdString(request.text));
+  // On the heap: the messages it pumps may destroy its owner, and the owner's children with it.
+  QPointer<QMessageBox> box = new QMessageBox(owner);
+  box->setWindowTitle(QString::fromStdString(request.caption));
+  box->setText(QString::fromStdString(request.text));
   switch (request.icon) {
     case Icon::None:
-      box.setIcon(QMessageBox::NoIcon);
+      box->setIcon(QMessageBox::NoIcon);
       break;
     case Icon::Stop:
-      box.setIcon(QMessageBox::Critical);
+      box->setIcon(QMessageBox::Critical);
       break;
     case Icon::Exclamation:
-      box.setIcon(QMessageBox::Warning);
+      box->setIcon(QMessageBox::Warning);
       break;
     case Icon::Information:
-      box.setIcon(QMessageBox::Information);
+      box->setIcon(QMessageBox::Information);
       break;
   }
   struct Choice {
@@ -358,12 +362,14 @@ Answer QtHost::ShowMessageBox(const MessageBoxRequest& request) {
   }
   QMessageBox::StandardButtons all;
   for (const Choice& c : choices) all |= c.button;
-  box.setStandardButtons(all);
+  box->setStandardButtons(all);
   const std::size_t preferred = std::min<std::size_t>(
       static_cast<std::size_t>(std::max(request.defaultButton, 0)), choices.size() - 1);
-  box.setDefaultButton(choices[preferred].button);
-  box.setEscapeButton(choices.back().button);
-  const int result = box.exec();
+  box->setDefaultButton(choices[preferred].button);
+  box->setEscapeButton(choices.back().button);
+  const int result = box->exec();
+  if (!box) return choices.back().answer;
+  delete box;
   for (const Choice& c : choices)
     if (result == c.button) return c.answer;
   return choices.back().answer;

@@ -453,6 +453,14 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
             checks.that(wx < yx, "solved: the white face is left of the yellow one",
                         f"median x white {wx}, yellow {yx}")
 
+        # Alt and the logo key give system keys, not characters: no turn starts.
+        for chord in ("alt+q", "super+e"):
+            mark = game.settle()
+            game.key(chord)
+            game.settle()
+            moved = game.presents("QuivaneChild", mark)
+            checks.that(len(moved) <= 1, f"{chord} turns nothing", f"{len(moved)} presents")
+
         mark = game.settle()
         game.key("r")
         game.settle()

@@ -3,8 +3,8 @@
 // The whole program on the headless host, with its settings file in a fresh temporary folder.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/quivane_app.h"
 #include "platform/headless_host.h"
@@ -13,8 +13,8 @@ namespace quivane::testing {
 
 class HeadlessProgram {
  public:
-  // `configure` runs after the settings are read and before any window exists.
-  explicit HeadlessProgram(const std::function<void(Settings&)>& configure = {});
+  // `settings` is the settings file's text, read at start-up as usual.
+  explicit HeadlessProgram(const std::string& settings = {});
   ~HeadlessProgram();
 
   platform::HeadlessHost host;
@@ -27,6 +27,7 @@ class HeadlessProgram {
   platform::Colour PixelAt(int x, int y) { return View().Surface().PixelAt(x, y); }
   void Key(char c) { View().Post(platform::WM_CHAR, static_cast<unsigned char>(c)); }
   void Run() { host.RunUntilIdle(); }
+  int ViewPaints() { return host.presents[&View()]; }
 };
 
 }  // namespace quivane::testing

@@ -67,14 +67,15 @@ TEST(CubePicture, FollowsTheWindowSize) {
     const Point c = StickerCentre(face, 4, client.right, client.bottom);
     EXPECT_EQ(p.PixelAt(c.x, c.y), FaceColour(face)) << "face " << face;
   }
-  // Smaller than 5 x 5 still paints, with surfaces of at least that size.
-  p.View().MoveWindow({0, 0, 2, 3});
+  // Even a window with no area still gets surfaces to compose in, and paints.
+  const int before = p.ViewPaints();
+  p.View().MoveWindow({0, 0, 0, 0});
   p.Run();
-  EXPECT_EQ(p.View().Surface().Width(), 2);
+  EXPECT_GT(p.ViewPaints(), before);
 }
 
 TEST(CubePicture, WhiteBackgroundWhenTheStarfieldIsOff) {
-  HeadlessProgram p([](Settings& s) { s.ShowBackground = 0; });
+  HeadlessProgram p("[QUIVANE]\nback=0\n");
   EXPECT_EQ(p.PixelAt(2, 2), Colour::Rgb(255, 255, 255));
   EXPECT_EQ(p.PixelAt(400, 300), Colour::Rgb(255, 255, 255));
 }
@@ -144,7 +145,7 @@ TEST(CubePicture, HiddenColourLeavesFramesInThePenOfTheBackground) {
   for (const Case& c :
        {Case{1, false, Colour::Rgb(0, 0, 0)}, Case{0, false, Colour::Rgb(0, 0, 0)},
         Case{1, true, Colour::Rgb(255, 255, 255)}, Case{0, true, Colour::Rgb(0, 0, 0)}}) {
-    HeadlessProgram p([&](Settings& s) { s.ShowBackground = c.back; });
+    HeadlessProgram p("[QUIVANE]\nback=" + std::to_string(c.back) + "\n");
     if (c.hideFour) {
       p.app->Main().ColourShown[4] = 0;
       p.View().Invalidate(false);

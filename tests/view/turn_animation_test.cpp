@@ -33,7 +33,7 @@ class NoticeLog {
 // model changes only in the last of them, after it has been drawn.
 TEST(TurnAnimation, AQuarterTurnTakesItsTicksAndCommitsInTheLast) {
   for (int pit : {5, 0}) {
-    HeadlessProgram p([pit](Settings& s) { s.Pit = pit; });
+    HeadlessProgram p("[QUIVANE]\npit=" + std::to_string(pit) + "\n");
     const CubeModel before = p.View().Cube;
     p.Key('q');
     int ticks = 0, commitTick = 0, last = 0;
@@ -57,11 +57,11 @@ TEST(TurnAnimation, AQuarterTurnTakesItsTicksAndCommitsInTheLast) {
 TEST(TurnAnimation, SingleTurnReportsItsMoveAndStops) {
   HeadlessProgram p;
   NoticeLog log(p);
+  const int before = p.ViewPaints();
   p.Key('w');
   p.Run();
   EXPECT_EQ(log.seen, (std::vector<Notice>{{WM_USER + 2, 1}}));
-  EXPECT_FALSE(p.Turn().RedrawRequested);
-  EXPECT_FALSE(p.View().IsInvalid());
+  EXPECT_EQ(p.ViewPaints() - before, 6) << "six ticks and no paint after the commit";
 }
 
 TEST(TurnAnimation, ListNoticesAndTheTerminatorLeftInCurMove) {
@@ -92,6 +92,22 @@ TEST(TurnAnimation, ListNoticesAndTheTerminatorLeftInCurMove) {
   p.View().Invalidate(false);
   p.Run();
   EXPECT_EQ(p.View().Cube, after);
+}
+
+TEST(TurnAnimation, ListEndBringsTheSolverStepInThePaintThatEndsIt) {
+  HeadlessProgram p;
+  NoticeLog log(p);
+  TurnState& turn = p.Turn();
+  turn.MoveLists[kMacroSlot] = EmptyMoveList();
+  turn.MoveLists[kMacroSlot][0] = 20;
+  turn.PlaySlot = kMacroSlot;
+  turn.PlayPos = 0;
+  turn.SolverNext = true;  // set while the list plays: acted on only when it ends
+  turn.StartTurn(20, p.app->Options.Resolution());
+  p.View().Invalidate(false);
+  p.Run();
+  EXPECT_EQ(log.seen, (std::vector<Notice>{{WM_USER + 2, kMacroSlot | 0x8000}, {WM_USER + 3, 0}}));
+  EXPECT_FALSE(turn.SolverNext);
 }
 
 TEST(TurnAnimation, PendingResetIsHandedToTheMainWindowAtTheNextTick) {
@@ -155,6 +171,9 @@ TEST(TurnAnimation, ZoomRepeatOnTheTimer) {
   }
   EXPECT_EQ(distances, (std::vector<int>{11000, 10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000,
                                          2000, 1000, 1000, 1000, 1000}));
+  turn.ViewDistance = 25000;  // the test is made before the step: a full 10000 below 20000
+  p.host.AdvanceClockAndRun(100);
+  EXPECT_EQ(turn.ViewDistance, 15000);
   turn.ZoomInHeld = false;
   turn.ZoomOutHeld = true;
   turn.ViewDistance = 20000;
