@@ -49,7 +49,6 @@ class HeadlessHost : public Host {
   void DestroyNative(Window&) override {}
   void PlaceNative(Window&) override {}
   void PresentNative(Window& window) override { ++presents[&window]; }
-  void FocusNative(Window& window) override { focus = &window; }
   std::int64_t NowMs() const override { return nowMs_; }
   void TimeOfDay(int& seconds, int& hundredths) const override;
   bool TimerAvailable() override;
@@ -58,8 +57,6 @@ class HeadlessHost : public Host {
   Answer ShowMessageBox(const MessageBoxRequest& request) override;
   [[noreturn]] void ExitProcess(int status) override { throw ProcessExit(status); }
   int RunMessageLoop() override;
-
-  Window* focus = nullptr;
 
  private:
   Application* app_ = nullptr;

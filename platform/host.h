@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/geometry.h"
 
 namespace quivane::platform {
 
@@ -28,7 +27,6 @@ class Host {
   // The window's native counterpart should take its new place or show its new picture.
   virtual void PlaceNative(Window& window) = 0;
   virtual void PresentNative(Window& window) = 0;
-  virtual void FocusNative(Window& window) = 0;
 
   // Milliseconds since some fixed start.
   virtual std::int64_t NowMs() const = 0;

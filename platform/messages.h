@@ -12,7 +12,6 @@ using LParam = std::intptr_t;
 
 // clang-format off
 constexpr unsigned WM_DESTROY     = 0x0002;
-constexpr unsigned WM_MOVE        = 0x0003;
 constexpr unsigned WM_SIZE        = 0x0005;
 constexpr unsigned WM_CLOSE       = 0x0010;
 constexpr unsigned WM_QUIT        = 0x0012;
@@ -35,8 +34,6 @@ constexpr unsigned VK_F1     = 112;
 
 // wParam of WM_SIZE for a frame window.
 constexpr WParam SIZE_RESTORED  = 0;
-constexpr WParam SIZE_MINIMIZED = 1;
-constexpr WParam SIZE_MAXIMIZED = 2;
 // clang-format on
 
 struct Message {

@@ -287,10 +287,6 @@ void QtHost::PresentNative(Window& window) {
   if (NativeWidget* widget = WidgetOf(window)) widget->update();
 }
 
-void QtHost::FocusNative(Window& window) {
-  if (NativeWidget* widget = WidgetOf(window)) widget->setFocus();
-}
-
 std::int64_t QtHost::NowMs() const {
   return state_->clock.elapsed();
 }

@@ -20,7 +20,6 @@ class QtHost : public Host {
   void DestroyNative(Window& window) override;
   void PlaceNative(Window& window) override;
   void PresentNative(Window& window) override;
-  void FocusNative(Window& window) override;
   std::int64_t NowMs() const override;
   void TimeOfDay(int& seconds, int& hundredths) const override;
   bool CanPaintNow(Window& window) override;

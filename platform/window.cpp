@@ -95,10 +95,6 @@ void Window::KillTimer(int id) {
   app_.KillTimer(*this, id);
 }
 
-void Window::SetFocus() {
-  if (created_) app_.host().FocusNative(*this);
-}
-
 void Window::Present() {
   if (created_) app_.host().PresentNative(*this);
 }

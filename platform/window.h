@@ -43,13 +43,11 @@ class Window {
   Rect ClientRect() const { return {0, 0, bounds_.Width(), bounds_.Height()}; }
 
   void Invalidate(bool erase);
-  bool IsInvalid() const { return invalid_; }
   void Post(unsigned id, WParam wParam = 0, LParam lParam = 0);
   long Send(unsigned id, WParam wParam = 0, LParam lParam = 0);
 
   bool SetTimer(int id, int periodMs);
   void KillTimer(int id);
-  void SetFocus();
 
   // Keyboard input goes to the focus window; a top-level window hands it to this child.
   bool WantsKeyboard() const { return wantsKeyboard_; }
@@ -82,16 +80,6 @@ class Window {
   bool invalid_ = false;
   bool erase_ = false;
   bool wantsKeyboard_ = false;
-};
-
-// Draws on a window's surface outside a paint, and shows the result when it goes.
-class ClientDC : public DeviceContext {
- public:
-  explicit ClientDC(Window& window) : DeviceContext(window.Surface()), window_(window) {}
-  ~ClientDC() { window_.Present(); }
-
- private:
-  Window& window_;
 };
 
 }  // namespace quivane::platform

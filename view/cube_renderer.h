@@ -29,11 +29,6 @@ class CubeRenderer {
   void DrawCube(platform::DeviceContext& dc, CubeModel& cube, int move, int degrees,
                 const ViewParameters& view, const DrawingTools& tools);
 
-  // Where each vertex of each body landed on the screen in the last call.
-  const std::array<std::array<platform::Point, kVertexCount>, kPositionCount>& ScreenPoint() const {
-    return ScreenPoint_;
-  }
-
  private:
   struct FaceEntry {
     int depth;
