@@ -4,6 +4,6 @@
 
 int main(int argc, char** argv) {
   quivane::platform::QtHost host(argc, argv);
-  quivane::TSelvarisApp app(host, quivane::DefaultSettingsPath());
+  quivane::QuivaneApp app(host, quivane::DefaultSettingsPath());
   return app.Run();
 }

@@ -6,13 +6,12 @@ namespace quivane {
 
 using namespace platform;
 
-TSelvarisApp::TSelvarisApp(Host& host, std::filesystem::path settingsFile)
+QuivaneApp::QuivaneApp(Host& host, std::filesystem::path settingsFile)
     : Application(host, "Quivane"), settingsFile_(std::move(settingsFile)) {}
 
-void TSelvarisApp::InitMainWindow() {
+void QuivaneApp::InitMainWindow() {
   Options = ReadSettings(settingsFile_);
-  auto main =
-      std::make_unique<TSelvaris>(*this, TSelvaris::Shared{Options, Turn, Auto, settingsFile_});
+  auto main = std::make_unique<MainWindow>(*this, Game, Options, settingsFile_);
   mainWindow_ = main.get();
   auto frame = std::make_unique<FrameWindow>(*this, "Quivane", std::move(main));
   // Only the normal state is kept, so the file gets the last placement before a maximise.
@@ -22,10 +21,10 @@ void TSelvarisApp::InitMainWindow() {
   };
   const WindowPlacement& w = Options.Window;
   frame->MoveWindow({w.x, w.y, w.x + w.cx, w.y + w.cy});
-  SetMainWindow(std::move(frame));
+  SetTopWindow(std::move(frame));
 }
 
-bool TSelvarisApp::IdleAction(long) {
+bool QuivaneApp::IdleAction(long) {
   return View().IdleStep();
 }
 

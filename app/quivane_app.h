@@ -2,11 +2,11 @@
 
 // The application object: reads the settings before any window exists, builds the frame with
 // the main window as its client, keeps the frame's placement current, and turns the cube
-// view's redraw requests into paints while nothing else waits.
+// view's redraw requests into paints while nothing else waits. It owns the one game state.
 
 #include <filesystem>
 
-#include "automation/play_state.h"
+#include "game/game_state.h"
 #include "mainwin/main_window.h"
 #include "platform/application.h"
 #include "platform/frame_window.h"
@@ -14,26 +14,25 @@
 
 namespace quivane {
 
-class TSelvarisApp : public platform::Application {
+class QuivaneApp : public platform::Application {
  public:
-  TSelvarisApp(platform::Host& host, std::filesystem::path settingsFile);
+  QuivaneApp(platform::Host& host, std::filesystem::path settingsFile);
   // The windows go first: the main window writes the settings held here.
-  ~TSelvarisApp() override { DestroyMainWindow(); }
+  ~QuivaneApp() override { DestroyTopWindow(); }
 
   void InitMainWindow() override;
   bool IdleAction(long count) override;
 
-  platform::FrameWindow& Frame() { return *static_cast<platform::FrameWindow*>(MainWindow()); }
-  TSelvaris& Main() { return *mainWindow_; }
-  TMyChildWindow& View() { return mainWindow_->CubeView(); }
+  platform::FrameWindow& Frame() { return *static_cast<platform::FrameWindow*>(TopWindow()); }
+  MainWindow& Main() { return *mainWindow_; }
+  CubeView& View() { return mainWindow_->View(); }
 
   Settings Options;
-  TurnState Turn;
-  AutoState Auto;
+  GameState Game;
 
  private:
   std::filesystem::path settingsFile_;
-  TSelvaris* mainWindow_ = nullptr;
+  MainWindow* mainWindow_ = nullptr;
 };
 
 }  // namespace quivane

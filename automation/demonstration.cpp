@@ -58,25 +58,26 @@ const DemoStepEntry* FindDemoStep(int step) {
   return entry.next == kNoDemoStep ? nullptr : &entry;
 }
 
-void BeginDemo(TurnState& turn, AutoState& state) {
+void BeginDemo(GameState& game) {
+  AutoState& state = game.Auto;
   state.AutoMode = true;
   state.StepNo = 0;
   state.StepTotal = kDemoStepTotal;
-  turn.DemoNext = true;
+  state.DemoNext = true;
 }
 
 void DemoStep(const AutoPlay& play) {
-  AutoState& state = play.Auto;
+  AutoState& state = play.Game.Auto;
   if (const DemoStepEntry* entry = FindDemoStep(state.StepNo)) {
     if (!entry->text.empty()) {
-      QueueDemoMacro(play.Turn, entry->text);
+      QueueDemoMacro(play.Game, entry->text);
       StartList(play);
     }
     state.StepNo = entry->next;
   }
   if (state.StepNo == kDemoCycleEnd) {
     play.Host.ClearSolverMeter();
-    QueueDemoMacro(play.Turn, kDemoCycleText);
+    QueueDemoMacro(play.Game, kDemoCycleText);
     StartList(play);
     state.StepNo = 0;
   } else {

@@ -23,7 +23,7 @@ struct DemoStepEntry {
 const DemoStepEntry* FindDemoStep(int step);
 
 // Enters automatic mode at step 0; the caller resets the cube first and invalidates the view.
-void BeginDemo(TurnState& turn, AutoState& state);
+void BeginDemo(GameState& game);
 
 // One step of the show for step StepNo.
 void DemoStep(const AutoPlay& play);

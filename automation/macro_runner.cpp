@@ -6,36 +6,40 @@ namespace quivane {
 
 namespace {
 
-void FillMacroSlot(TurnState& turn, std::string_view text) {
-  turn.MoveLists[kMacroSlot] = ReadMoveText(text);
-  turn.PlaySlot = kMacroSlot;
+void FillMacroSlot(ListPlayer& list, std::string_view text) {
+  list.MoveLists[kMacroSlot] = ReadMoveText(text);
+  list.PlaySlot = kMacroSlot;
 }
 
 }  // namespace
 
-void QueueSolverMacro(TurnState& turn, std::string_view text) {
-  FillMacroSlot(turn, text);
-  turn.SolverNext = true;
+void QueueSolverMacro(GameState& game, std::string_view text) {
+  FillMacroSlot(game.List, text);
+  game.Auto.SolverNext = true;
 }
 
-void QueueDemoMacro(TurnState& turn, std::string_view text) {
-  FillMacroSlot(turn, text);
-  turn.DemoNext = true;
+void QueueDemoMacro(GameState& game, std::string_view text) {
+  FillMacroSlot(game.List, text);
+  game.Auto.DemoNext = true;
 }
 
 void StartList(const AutoPlay& play) {
-  TurnState& turn = play.Turn;
-  AutoState& state = play.Auto;
-  if (state.StepNo >= 1 && !turn.SolverNext && state.SolverActive) {
-    play.Host.ReportMalfunction();
-    state.AutoMode = false;
-    state.SolverActive = false;
+  GameState& game = play.Game;
+  if (game.Auto.StepNo >= 1 && !game.Auto.SolverNext && game.Auto.SolverActive) {
+    StopWithMalfunction(play);
     return;
   }
-  if (turn.ListPlaying()) return;
-  turn.PlayPos = 0;
-  turn.StartTurn(turn.MoveLists[turn.PlaySlot][0], play.Host.Resolution());
+  ListPlayer& list = game.List;
+  if (list.ListPlaying()) return;
+  list.PlayPos = 0;
+  game.Turn.StartTurn(list.MoveLists[list.PlaySlot][0], play.Host.Resolution());
   play.Host.InvalidateCubeView();
+}
+
+void StopWithMalfunction(const AutoPlay& play) {
+  play.Host.ReportMalfunction();
+  play.Game.Auto.AutoMode = false;
+  play.Game.Auto.SolverActive = false;
 }
 
 }  // namespace quivane

@@ -10,11 +10,14 @@
 namespace quivane {
 
 // Fill the macro list from the text and mark which player gets the next step when it has played.
-void QueueSolverMacro(TurnState& turn, std::string_view text);
-void QueueDemoMacro(TurnState& turn, std::string_view text);
+void QueueSolverMacro(GameState& game, std::string_view text);
+void QueueDemoMacro(GameState& game, std::string_view text);
 
 // Starts list PlaySlot unless one is playing. A solver state that queued nothing ends up here
 // with SolverNext clear: that is how the solver's malfunction is found.
 void StartList(const AutoPlay& play);
+
+// The solver met a cube it cannot finish: say so and leave automatic mode.
+void StopWithMalfunction(const AutoPlay& play);
 
 }  // namespace quivane

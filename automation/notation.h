@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "automation/move_list.h"
+#include "game/move_list.h"
 
 namespace quivane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // What automatic play needs from the program around it: the cube to test, the current turn
-// resolution, and the few things it shows. The cube view and main window implement it on screen;
-// tests implement it with a bare model.
+// resolution, and the few things it shows. The main window implements it on screen; tests
+// implement it with a bare model.
 
-#include "automation/play_state.h"
+#include "game/game_state.h"
 #include "model/cube_model.h"
 
 namespace quivane {
@@ -23,8 +23,7 @@ class PlayerHost {
 };
 
 struct AutoPlay {
-  TurnState& Turn;
-  AutoState& Auto;
+  GameState& Game;
   PlayerHost& Host;
 };
 

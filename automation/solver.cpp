@@ -18,23 +18,18 @@ bool QueueMatchingAlternatives(const SolverState& state, const AutoPlay& play) {
   for (const SolverAlternative& alternative : state.alternatives) {
     if (alternative.text.empty()) break;
     if (!Holds(state, play.Host.Cube(), alternative.value)) continue;
-    QueueSolverMacro(play.Turn, alternative.text);
+    QueueSolverMacro(play.Game, alternative.text);
     queued = true;
   }
   return queued;
 }
 
-void Malfunction(const AutoPlay& play) {
-  play.Host.ReportMalfunction();
-  play.Auto.AutoMode = false;
-  play.Auto.SolverActive = false;
-}
-
 void EndRun(const AutoPlay& play) {
-  play.Auto.SolverActive = false;
-  play.Auto.StepNo = 0;
+  AutoState& state = play.Game.Auto;
+  state.SolverActive = false;
+  state.StepNo = 0;
   play.Host.ClearSolverMeter();
-  play.Auto.AutoMode = false;
+  state.AutoMode = false;
   if (!IsSolved(play.Host.Cube())) play.Host.ReportMalfunction();
 }
 
@@ -47,30 +42,31 @@ bool IsSolved(const CubeModel& cube) {
   return true;
 }
 
-void BeginSolver(TurnState& turn, AutoState& state) {
+void BeginSolver(GameState& game) {
+  AutoState& state = game.Auto;
   state.AutoMode = true;
   state.StepNo = 0;
   state.StepTotal = kSolverStepTotal;
-  turn.SolverNext = true;
+  state.SolverNext = true;
   state.SolverActive = true;
 }
 
 void SolverStep(const AutoPlay& play) {
-  AutoState& state = play.Auto;
+  AutoState& state = play.Game.Auto;
   if (const SolverState* current = FindSolverState(state.StepNo)) {
     switch (current->kind) {
       case SolverStateKind::CubieTest:
       case SolverStateKind::StickerTest:
         if (Holds(*current, play.Host.Cube(), current->expected)) {
           state.StepNo = current->next;
-          play.Turn.SolverNext = true;
+          state.SolverNext = true;
           play.Host.InvalidateCubeView();
           break;
         }
         // State 0 would start whatever list is left over; only a cube without all its centres
         // (a damaged pattern file) gets there, so report it as the later states do.
         if (!QueueMatchingAlternatives(*current, play) && state.StepNo == 0) {
-          Malfunction(play);
+          StopWithMalfunction(play);
           state.StepNo = current->next;
           break;
         }
@@ -78,7 +74,7 @@ void SolverStep(const AutoPlay& play) {
         state.StepNo = current->next;
         break;
       case SolverStateKind::Fixed:
-        QueueSolverMacro(play.Turn, current->fixedText);
+        QueueSolverMacro(play.Game, current->fixedText);
         StartList(play);
         state.StepNo = current->next;
         break;

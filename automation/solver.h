@@ -18,7 +18,7 @@ inline constexpr std::string_view kMalfunctionMessage =
 bool IsSolved(const CubeModel& cube);
 
 // Enters automatic mode at state 0; the caller then invalidates the cube view.
-void BeginSolver(TurnState& turn, AutoState& state);
+void BeginSolver(GameState& game);
 
 // One solver step for state StepNo.
 void SolverStep(const AutoPlay& play);

@@ -1,11 +1,12 @@
-// The cube core: single quarter turns, a shuffle, and a whole solver run played at once.
+// The cube core: single quarter turns, a shuffle, and the solver's own work for a whole run.
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "model/cube_model.h"
-#include "tests/support/instant_table.h"
+#include "tests/support/scramble.h"
+#include "tests/support/turn_loop_table.h"
 
 namespace quivane {
 namespace {
@@ -16,7 +17,7 @@ void BM_RotateSlice(benchmark::State& state) {
   for (auto _ : state) {
     cube.RotateSlice(code, 15);
     code = (code + 1) % 24;
-    benchmark::DoNotOptimize(cube.CubieVertex);
+    benchmark::DoNotOptimize(cube.CubieVertex());
   }
 }
 BENCHMARK(BM_RotateSlice);
@@ -27,37 +28,40 @@ void BM_CommitTurn(benchmark::State& state) {
   for (auto _ : state) {
     cube.CommitTurn(code);
     code = (code + 1) % 24;
-    benchmark::DoNotOptimize(cube.Sticker);
+    benchmark::DoNotOptimize(cube.Sticker());
   }
 }
 BENCHMARK(BM_CommitTurn);
 
 void BM_Shuffle30(benchmark::State& state) {
-  testing::InstantTable table;
+  CubeModel cube;
   std::mt19937 random(1);
   for (auto _ : state) {
-    table.Scramble(random, 30);
-    benchmark::DoNotOptimize(table.cube.Sticker);
+    testing::Scramble(cube, random, 30);
+    benchmark::DoNotOptimize(cube.Sticker());
   }
 }
 BENCHMARK(BM_Shuffle30);
 
-void BM_SolverRun(benchmark::State& state) {
+// The steppers and the committed turns of a whole run from a 30-turn scramble, each turn taken in
+// one 90-degree tick of the turn loop so that the animation's many small steps stay out of it.
+void BM_SolverRun_StepsAndCommittedTurns(benchmark::State& state) {
   std::mt19937 random(2);
   long long turns = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    testing::InstantTable table;
-    table.Scramble(random, 30);
+    testing::TurnLoopTable table;
+    table.resolution = {90, 1};
+    testing::Scramble(table.cube, random, 30);
     state.ResumeTiming();
     table.Solve();
     turns += table.quarterTurns;
-    benchmark::DoNotOptimize(table.cube.Sticker);
+    benchmark::DoNotOptimize(table.cube.Sticker());
   }
   state.counters["turns"] =
       benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SolverRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolverRun_StepsAndCommittedTurns)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quivane

@@ -54,9 +54,9 @@ void BM_ViewPaint(benchmark::State& state) {
   ScratchSettings settings;
   {
     platform::HeadlessHost host;
-    TSelvarisApp app(host, settings.File());
+    QuivaneApp app(host, settings.File());
     app.InitMainWindow();
-    app.MainWindow()->Create();
+    app.TopWindow()->Create();
     host.RunUntilIdle();
     app.Frame().MoveWindow({0, 0, frameWidth, frameHeight});
     host.RunUntilIdle();
@@ -76,7 +76,7 @@ void BM_ViewPaint(benchmark::State& state) {
     state.counters["presents_per_paint"] =
         benchmark::Counter(static_cast<double>(host.presents[&app.View()] - presentsBefore),
                            benchmark::Counter::kAvgIterations);
-    app.DestroyMainWindow();
+    app.DestroyTopWindow();
   }
 }
 BENCHMARK(BM_ViewPaint)
@@ -102,7 +102,7 @@ void BM_DrawCube(benchmark::State& state) {
   view.CentreY = height / 2;
   for (auto _ : state) {
     platform::DeviceContext dc(target);
-    renderer.DrawCube(dc, cube, 0, 0, view, tools);
+    renderer.DrawCube(dc, cube, view, tools);
     benchmark::DoNotOptimize(target.Image().constBits());
     benchmark::ClobberMemory();
   }

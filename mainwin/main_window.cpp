@@ -7,14 +7,16 @@ namespace quivane {
 
 using namespace platform;
 
-TSelvaris::TSelvaris(Application& app, Shared shared)
-    : Window(app, nullptr, "QuivaneParent"), shared_(std::move(shared)) {
-  Tools.MakeFaceBrushes(shared_.Options.FaceColours);
-  shared_.Turn.MoveLists = EmptyMoveLists();
+MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
+                       std::filesystem::path settingsFile)
+    : Window(app, nullptr, "QuivaneParent"),
+      game_(game),
+      options_(options),
+      settingsFile_(std::move(settingsFile)) {
+  Tools.MakeFaceBrushes(options_.FaceColours);
+  game_.List.MoveLists = EmptyMoveLists();
   try {
-    view_ = std::make_unique<TMyChildWindow>(
-        *this, "QuivaneChild",
-        TMyChildWindow::Shared{shared_.Turn, shared_.Auto, shared_.Options, Tools, ColourShown});
+    view_ = std::make_unique<CubeView>(*this, "QuivaneChild", game_, options_, Tools);
   } catch (const DrawingObjectFailure&) {
     app.Fatal("5");  // the main window has no window yet, so the box has no owner
   }
@@ -22,19 +24,19 @@ TSelvaris::TSelvaris(Application& app, Shared shared)
 }
 
 // Settings are written only at the end of a run, and only while the frame still holds us.
-TSelvaris::~TSelvaris() {
-  if (Parent() != nullptr) WriteSettings(shared_.Options, shared_.SettingsFile);
+MainWindow::~MainWindow() {
+  if (Parent() != nullptr) WriteSettings(options_, settingsFile_);
 }
 
-void TSelvaris::SetupWindow() {
+void MainWindow::SetupWindow() {
   Post(WM_COMMAND, kLayoutCommand);
 }
 
-void TSelvaris::Paint(DeviceContext& dc) {
+void MainWindow::Paint(DeviceContext& dc) {
   dc.FillRect(ClientRect(), Tools.GreyBrush);
 }
 
-long TSelvaris::HandleMessage(const Message& message) {
+long MainWindow::HandleMessage(const Message& message) {
   switch (message.id) {
     case WM_COMMAND:
       if (message.wParam == kLayoutCommand) LayOutCubeView();
@@ -48,7 +50,7 @@ long TSelvaris::HandleMessage(const Message& message) {
   }
 }
 
-void TSelvaris::LayOutCubeView() {
+void MainWindow::LayOutCubeView() {
   const Rect client = ClientRect();
   view_->MoveWindow({0, 0, client.Width() * 70 / 100, client.Height() * 70 / 100});
   Invalidate(true);

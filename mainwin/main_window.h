@@ -3,11 +3,10 @@
 // The main window: the cube view at the top left, 70 % of the client width and height, and
 // the function panel in the L-shaped rest. It owns the program-wide pens and brushes.
 
-#include <array>
 #include <filesystem>
 #include <memory>
 
-#include "automation/play_state.h"
+#include "game/game_state.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "view/cube_view.h"
@@ -15,34 +14,31 @@
 
 namespace quivane {
 
+// Lays out the cube view. The main window posts it to itself from its setup, so that the
+// layout runs once the frame has given it its first size, after every window exists.
 constexpr unsigned kLayoutCommand = 222;
 
-class TSelvaris : public platform::Window {
+class MainWindow : public platform::Window {
  public:
-  struct Shared {
-    Settings& Options;
-    TurnState& Turn;
-    AutoState& Auto;
-    std::filesystem::path SettingsFile;
-  };
-
-  TSelvaris(platform::Application& app, Shared shared);
-  ~TSelvaris() override;
+  MainWindow(platform::Application& app, GameState& game, Settings& options,
+             std::filesystem::path settingsFile);
+  ~MainWindow() override;
 
   void SetupWindow() override;
   void Paint(platform::DeviceContext& dc) override;
   long HandleMessage(const platform::Message& message) override;
 
-  TMyChildWindow& CubeView() { return *view_; }
+  CubeView& View() { return *view_; }
 
   DrawingTools Tools;
-  std::array<int, 6> ColourShown{1, 1, 1, 1, 1, 1};
 
  private:
   void LayOutCubeView();
 
-  Shared shared_;
-  std::unique_ptr<TMyChildWindow> view_;
+  GameState& game_;
+  Settings& options_;
+  std::filesystem::path settingsFile_;
+  std::unique_ptr<CubeView> view_;
 };
 
 }  // namespace quivane

@@ -4,34 +4,35 @@
 
 namespace quivane {
 
-namespace {
-
-void PlaceBodiesHome(CubeModel& cube) {
+void CubeModel::PlaceBodiesHome() {
   for (int b = 0; b < kPositionCount; ++b)
     for (int v = 0; v < kVertexCount; ++v)
       for (int axis = 0; axis < 3; ++axis)
-        cube.CubieVertex[b][v][axis] = static_cast<float>(kHomeVertexTable[b][v][axis]);
-  for (int p = 0; p < kPositionCount; ++p) cube.BodyAt[p] = p;
+        CubieVertex_[b][v][axis] = static_cast<float>(kHomeVertexTable[b][v][axis]);
+  for (int p = 0; p < kPositionCount; ++p) BodyAt_[p] = p;
 }
 
-}  // namespace
-
 void CubeModel::ResetCube() {
-  PlaceBodiesHome(*this);
-  CubieAt = BodyAt;
-  for (int f = 0; f < kFaceCount; ++f) Sticker[f].fill(f);
-  CubieFaceColour = kHomeFaceColourTable;
-  CubieFaceQuad = kHomeFaceQuads;
+  PlaceBodiesHome();
+  CubieAt_ = BodyAt_;
+  for (int f = 0; f < kFaceCount; ++f) Sticker_[f].fill(f);
+  CubieFaceColour_ = kHomeFaceColourTable;
+  CubieFaceQuad_ = kHomeFaceQuads;
+}
+
+void CubeModel::SetStickers(const StickerGrid& grid) {
+  Sticker_ = grid;
+  RebuildFromStickers();
 }
 
 void CubeModel::RebuildFromStickers() {
   for (int b = 0; b < kPositionCount; ++b) {
     for (int s = 0; s < kSlotCount; ++s) {
       const StickerRef ref = kRebuildPairing[b][s];
-      CubieFaceColour[b][s] = ref.face < 0 ? 0 : Sticker[ref.face][ref.index];
+      CubieFaceColour_[b][s] = ref.face < 0 ? 0 : Sticker_[ref.face][ref.index];
     }
   }
-  PlaceBodiesHome(*this);
+  PlaceBodiesHome();
   RecogniseCubies();
 }
 

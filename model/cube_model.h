@@ -47,11 +47,16 @@ bool CheckColourCounts(const StickerGrid& grid);
 
 class CubeModel {
  public:
+  using Vertices = std::array<std::array<Vertex, kVertexCount>, kPositionCount>;
+  using FaceColours = std::array<std::array<int, kSlotCount>, kPositionCount>;
+  using FaceQuads = std::array<std::array<std::array<int, 4>, kSlotCount>, kPositionCount>;
+  using PositionMap = std::array<int, kPositionCount>;
+
   CubeModel() { ResetCube(); }
 
   void ResetCube();
-  int GetCubieAt(int position) const { return CubieAt[position]; }
-  int GetSticker(int face, int index) const { return Sticker[face][index]; }
+  int GetCubieAt(int position) const { return CubieAt_[position]; }
+  int GetSticker(int face, int index) const { return Sticker_[face][index]; }
 
   // Applies the discrete effect of a quarter turn (maps and stickers) and snaps every coordinate
   // back onto the grid. The turning bodies must already stand (nearly) a quarter turn further.
@@ -60,9 +65,9 @@ class CubeModel {
   // Turns the bodies of the move's layer(s) by whole degrees, from wherever they stand now.
   void RotateSlice(int move, int degrees);
 
-  // Brings bodies and maps into line with a sticker grid written as a whole.
-  void RebuildFromStickers();
-  void RecogniseCubies();
+  // Writes all 54 stickers and brings bodies and maps into line with them. It does not reset
+  // first: a position whose colours name no cubie keeps the CubieAt it had.
+  void SetStickers(const StickerGrid& grid);
 
   // Thresholds 0 and +-290 rather than the midpoints: a turn covers slightly less than 90
   // degrees (3.14 for pi) and gathers float rounding, so values are near but not on the grid.
@@ -72,21 +77,31 @@ class CubeModel {
     return value > 0.0f ? magnitude : -magnitude;
   }
 
+  const Vertices& CubieVertex() const { return CubieVertex_; }
+  const FaceColours& CubieFaceColour() const { return CubieFaceColour_; }
+  const FaceQuads& CubieFaceQuad() const { return CubieFaceQuad_; }
+  const PositionMap& BodyAt() const { return BodyAt_; }
+  const PositionMap& CubieAt() const { return CubieAt_; }
+  const StickerGrid& Sticker() const { return Sticker_; }
+
   bool operator==(const CubeModel&) const = default;
 
-  std::array<std::array<Vertex, kVertexCount>, kPositionCount> CubieVertex{};
-  std::array<std::array<int, kSlotCount>, kPositionCount> CubieFaceColour{};
-  std::array<std::array<std::array<int, 4>, kSlotCount>, kPositionCount> CubieFaceQuad{};
-  std::array<int, kPositionCount> BodyAt{};
-  std::array<int, kPositionCount> CubieAt{};
-  StickerGrid Sticker{};
-
  private:
+  void PlaceBodiesHome();
+  void RebuildFromStickers();
+  void RecogniseCubies();
   void CyclePositions(const std::array<int, 4>& first, const std::array<int, 4>& second);
   void CycleStickers(int layer);
   void RotateFaceCcw(int face);
   void RotateFaceCw(int face);
   void CommitLayer(int layer);
+
+  Vertices CubieVertex_{};
+  FaceColours CubieFaceColour_{};
+  FaceQuads CubieFaceQuad_{};
+  PositionMap BodyAt_{};
+  PositionMap CubieAt_{};
+  StickerGrid Sticker_{};
 };
 
 }  // namespace quivane

@@ -6,7 +6,7 @@
 namespace quivane {
 
 void CubeModel::CyclePositions(const std::array<int, 4>& first, const std::array<int, 4>& second) {
-  for (auto* map : {&BodyAt, &CubieAt}) {
+  for (auto* map : {&BodyAt_, &CubieAt_}) {
     for (const auto& c : {first, second}) {
       auto& m = *map;
       const int t = m[c[0]];
@@ -21,10 +21,10 @@ void CubeModel::CyclePositions(const std::array<int, 4>& first, const std::array
 void CubeModel::CycleStickers(int layer) {
   const auto& runs = kMoveTable[layer].stickerCycle;
   for (int i = 0; i < 3; ++i) {
-    int& a = Sticker[runs[0].face][runs[0].index[i]];
-    int& b = Sticker[runs[1].face][runs[1].index[i]];
-    int& c = Sticker[runs[2].face][runs[2].index[i]];
-    int& d = Sticker[runs[3].face][runs[3].index[i]];
+    int& a = Sticker_[runs[0].face][runs[0].index[i]];
+    int& b = Sticker_[runs[1].face][runs[1].index[i]];
+    int& c = Sticker_[runs[2].face][runs[2].index[i]];
+    int& d = Sticker_[runs[3].face][runs[3].index[i]];
     const int t = a;
     a = b;
     b = c;
@@ -35,7 +35,7 @@ void CubeModel::CycleStickers(int layer) {
 
 // Seen from outside the face: s0 <- s2 <- s8 <- s6 <- old s0, s1 <- s5 <- s7 <- s3 <- old s1.
 void CubeModel::RotateFaceCcw(int face) {
-  auto& s = Sticker[face];
+  auto& s = Sticker_[face];
   int t = s[0];
   s[0] = s[2];
   s[2] = s[8];
@@ -50,7 +50,7 @@ void CubeModel::RotateFaceCcw(int face) {
 
 // s0 <- s6 <- s8 <- s2 <- old s0, s1 <- s3 <- s7 <- s5 <- old s1.
 void CubeModel::RotateFaceCw(int face) {
-  auto& s = Sticker[face];
+  auto& s = Sticker_[face];
   int t = s[0];
   s[0] = s[6];
   s[6] = s[8];
@@ -86,7 +86,7 @@ void CubeModel::CommitTurn(int code) {
     }
     for (int i = 0; i < layers.count; ++i) CommitLayer(layers.rows[i]);
   }
-  for (auto& body : CubieVertex) {
+  for (auto& body : CubieVertex_) {
     for (Vertex& v : body) {  // spelt out per coordinate: the compiler vectorises this form
       v[0] = SnapCoordinate(v[0]);
       v[1] = SnapCoordinate(v[1]);

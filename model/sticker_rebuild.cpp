@@ -35,16 +35,16 @@ void CubeModel::RecogniseCubies() {
   for (int p = 0; p < kPositionCount; ++p) {
     const int faces = ColouredSlots(p);
     if (faces == 0) continue;
-    const ColourSet found = SortedDescending(CubieFaceColour[p]);
+    const ColourSet found = SortedDescending(CubieFaceColour_[p]);
     for (int cubie = 0; cubie < kPositionCount; ++cubie) {
       if (kCubieKindTable[cubie] != kCubieKindTable[p]) continue;
       if (std::equal(found.begin(), found.begin() + faces, kRecognitionTable[cubie].begin())) {
-        CubieAt[p] = cubie;
+        CubieAt_[p] = cubie;
         break;
       }
     }
   }
-  CubieAt[kCorePosition] = kCorePosition;
+  CubieAt_[kCorePosition] = kCorePosition;
 }
 
 bool CheckColourCounts(const StickerGrid& grid) {

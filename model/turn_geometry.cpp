@@ -51,7 +51,8 @@ void CubeModel::RotateSlice(int move, int degrees) {
   const LayerRows layers = LayerRowsOf(move);
   for (int i = 0; i < layers.count; ++i) {
     for (int position : kSliceTable[SliceOfRow(layers.rows[i])]) {
-      for (Vertex& vertex : CubieVertex[BodyAt[position]]) vertex = Rotate(rotation, vertex, s, c);
+      for (Vertex& vertex : CubieVertex_[BodyAt_[position]])
+        vertex = Rotate(rotation, vertex, s, c);
     }
   }
 }

@@ -10,22 +10,22 @@ Application::Application(Host& host, std::string name) : host_(host), name_(std:
 }
 
 Application::~Application() {
-  DestroyMainWindow();
+  DestroyTopWindow();
 }
 
 int Application::Run() {
   InitInstance();
   InitMainWindow();
-  if (mainWindow_) mainWindow_->Create();
+  if (topWindow_) topWindow_->Create();
   const int code = host_.RunMessageLoop();
-  DestroyMainWindow();
+  DestroyTopWindow();
   return code;
 }
 
-void Application::DestroyMainWindow() {
-  if (!mainWindow_) return;
-  mainWindow_->Destroy();
-  mainWindow_.reset();
+void Application::DestroyTopWindow() {
+  if (!topWindow_) return;
+  topWindow_->Destroy();
+  topWindow_.reset();
 }
 
 void Application::Post(Window& to, unsigned id, WParam wParam, LParam lParam) {
@@ -38,8 +38,8 @@ void Application::PostQuit(int exitCode) {
   host_.WakePump();
 }
 
-long Application::Deliver(Window& to, const Message& message) {
-  if (onDeliver) onDeliver(to, message);
+long Application::Deliver(Window& to, const Message& message, DeliveryKind kind) {
+  if (onDelivery) onDelivery({kind, &to, message});
   return to.HandleMessage(message);
 }
 
@@ -54,7 +54,7 @@ bool Application::PumpStep() {
       quit_ = true;
       exitCode_ = static_cast<int>(next.message.wParam);
     } else if (Alive(next.to)) {
-      Deliver(*next.to, next.message);
+      Deliver(*next.to, next.message, DeliveryKind::Posted);
     }
     return true;
   }
@@ -67,11 +67,13 @@ bool Application::PumpStep() {
     }
     idleCount_ = 0;
     idleDone_ = false;
+    if (onDelivery) onDelivery({DeliveryKind::Paint, window, {}});
     window->DeliverPaint();
     return true;
   }
   if (DeliverDueTimers()) return true;
   if (paintWaiting || idleDone_) return false;
+  if (onDelivery) onDelivery({DeliveryKind::Idle, nullptr, {}});
   if (IdleAction(idleCount_++)) return true;
   idleDone_ = true;
   return false;
@@ -97,7 +99,7 @@ bool Application::DeliverDueTimers() {
     idleCount_ = 0;
     idleDone_ = false;
     Window& window = *t.window;
-    Deliver(window, {WM_TIMER, static_cast<WParam>(t.id), 0});
+    Deliver(window, {WM_TIMER, static_cast<WParam>(t.id), 0}, DeliveryKind::Timer);
     return true;
   }
   return false;

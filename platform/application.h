@@ -20,6 +20,14 @@
 
 namespace quivane::platform {
 
+// What the pump hands out, in the order it does, for tests that check that order.
+enum class DeliveryKind { Posted, Sent, Timer, Paint, Idle };
+struct Delivery {
+  DeliveryKind kind;
+  const Window* window;  // nullptr for an idle call
+  Message message;       // empty for a paint or an idle call
+};
+
 class Application {
  public:
   Application(Host& host, std::string name);
@@ -38,13 +46,13 @@ class Application {
   // releases the main window. Returns the quit message's exit code.
   int Run();
 
-  void SetMainWindow(std::unique_ptr<Window> window) { mainWindow_ = std::move(window); }
-  Window* MainWindow() { return mainWindow_.get(); }
-  void DestroyMainWindow();
+  void SetTopWindow(std::unique_ptr<Window> window) { topWindow_ = std::move(window); }
+  Window* TopWindow() { return topWindow_.get(); }
+  void DestroyTopWindow();
 
   void Post(Window& to, unsigned id, WParam wParam = 0, LParam lParam = 0);
   void PostQuit(int exitCode);
-  long Deliver(Window& to, const Message& message);
+  long Deliver(Window& to, const Message& message, DeliveryKind kind = DeliveryKind::Sent);
 
   // One step of the pump: a posted message, a paint, the due timers or an idle call. False when
   // nothing is left to do for now (a paint may be waiting for the next frame).
@@ -63,8 +71,8 @@ class Application {
   Host& host() { return host_; }
   const std::string& Name() const { return name_; }
 
-  // Sees every message as it is delivered; for tests.
-  std::function<void(const Window&, const Message&)> onDeliver;
+  // Sees every delivery as it happens; for tests.
+  std::function<void(const Delivery&)> onDelivery;
 
  private:
   friend class Window;
@@ -89,7 +97,7 @@ class Application {
 
   Host& host_;
   std::string name_;
-  std::unique_ptr<Window> mainWindow_;
+  std::unique_ptr<Window> topWindow_;
   std::vector<Window*> windows_;
   std::deque<Posted> posted_;
   std::vector<Timer> timers_;

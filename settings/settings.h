@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "automation/play_state.h"
+#include "game/turn_resolution.h"
 
 namespace quivane {
 
@@ -60,11 +60,5 @@ struct Settings {
 
   bool operator==(const Settings&) const = default;
 };
-
-// A colour value r + 256 g + 65536 b from the low eight bits of each component.
-constexpr unsigned ColourValue(const ColourTriple& c) {
-  return (static_cast<unsigned>(c.r) & 0xFF) | (static_cast<unsigned>(c.g) & 0xFF) << 8 |
-         (static_cast<unsigned>(c.b) & 0xFF) << 16;
-}
 
 }  // namespace quivane

@@ -29,7 +29,7 @@ void CubeRenderer::Project(const CubeModel& cube, const ViewParameters& view) {
   const float scaleY = static_cast<float>(view.ScaleY);
   for (int b = 0; b < kPositionCount; ++b) {
     for (int v = 0; v < kVertexCount; ++v) {
-      const auto [x, y, z] = cube.CubieVertex[b][v];
+      const auto [x, y, z] = cube.CubieVertex()[b][v];
       const float x1 = spin.s * z + spin.c * x;
       const float y1 = y;
       const float z1 = spin.c * z - spin.s * x;
@@ -47,10 +47,10 @@ void CubeRenderer::Project(const CubeModel& cube, const ViewParameters& view) {
 void CubeRenderer::SortFaces(const CubeModel& cube) {
   int n = 0;
   for (int p = 0; p < kPositionCount; ++p) {
-    const int b = cube.BodyAt[p];
+    const int b = cube.BodyAt()[p];
     for (int s = 0; s < ColouredSlots(b); ++s) {
       float sum = 0.0f;
-      for (int v : cube.CubieFaceQuad[b][s]) sum += ViewDepth_[b][v];
+      for (int v : cube.CubieFaceQuad()[b][s]) sum += ViewDepth_[b][v];
       FaceList_[n++] = {static_cast<int>(sum), b, s};
     }
   }
@@ -59,9 +59,8 @@ void CubeRenderer::SortFaces(const CubeModel& cube) {
       if (FaceList_[i].depth < FaceList_[i + 1].depth) std::swap(FaceList_[i], FaceList_[i + 1]);
 }
 
-void CubeRenderer::DrawCube(platform::DeviceContext& dc, CubeModel& cube, int move, int degrees,
+void CubeRenderer::DrawCube(platform::DeviceContext& dc, const CubeModel& cube,
                             const ViewParameters& view, const DrawingTools& tools) {
-  cube.RotateSlice(move, degrees);
   Project(cube, view);
   SortFaces(cube);
 
@@ -70,8 +69,8 @@ void CubeRenderer::DrawCube(platform::DeviceContext& dc, CubeModel& cube, int mo
   dc.SelectPen(anyHidden && view.ShowBackground == 1 ? tools.WhitePen : tools.BlackPen);
 
   for (const FaceEntry& face : FaceList_) {
-    const int colour = cube.CubieFaceColour[face.body][face.slot];
-    const auto& quad = cube.CubieFaceQuad[face.body][face.slot];
+    const int colour = cube.CubieFaceColour()[face.body][face.slot];
+    const auto& quad = cube.CubieFaceQuad()[face.body][face.slot];
     const auto& points = ScreenPoint_[face.body];
     const std::array<platform::Point, 4> polygon{points[quad[0]], points[quad[1]], points[quad[2]],
                                                  points[quad[3]]};

@@ -25,9 +25,9 @@ struct ViewParameters {
 
 class CubeRenderer {
  public:
-  // Turns the moving layer by `degrees` (0 for none) and draws the whole cube.
-  void DrawCube(platform::DeviceContext& dc, CubeModel& cube, int move, int degrees,
-                const ViewParameters& view, const DrawingTools& tools);
+  // Draws the whole cube as it stands; the turn phase has already turned the moving layer.
+  void DrawCube(platform::DeviceContext& dc, const CubeModel& cube, const ViewParameters& view,
+                const DrawingTools& tools);
 
  private:
   struct FaceEntry {

@@ -3,27 +3,29 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "view/notices.h"
 
 namespace quivane {
 
 using namespace platform;
 
-TMyChildWindow::TMyChildWindow(Window& parent, const char* title, Shared shared)
-    : Window(parent.App(), &parent, title), shared_(shared), Turn(shared.Turn) {
+CubeView::CubeView(Window& mainWindow, const char* title, GameState& game, const Settings& options,
+                   const DrawingTools& tools)
+    : Window(mainWindow.App(), &mainWindow, title), game_(game), options_(options), tools_(tools) {
   int seconds = 0, hundredths = 0;
   App().host().TimeOfDay(seconds, hundredths);
   Timing.Start(seconds, hundredths);
-  Turn.CurMove = 0;
-  Cube.ResetCube();
+  game_.Turn.CurMove = 0;
+  cube_.ResetCube();
   SpaceBitmap = Bitmap::Load("space");
-  Turn.PlayPos = -1;
+  game_.List.PlayPos = -1;
   AlertBitmap = Bitmap::Load("RedAlert");
   if (SpaceBitmap.IsNull() || AlertBitmap.IsNull()) throw DrawingObjectFailure{};
-  Turn.StepAngle = shared.Options.Resolution().DegreesPerTick;
-  Turn.RedrawRequested = false;
+  game_.Turn.StepAngle = options_.Resolution().DegreesPerTick;
+  game_.Turn.RedrawRequested = false;
 }
 
-void TMyChildWindow::SetupWindow() {
+void CubeView::SetupWindow() {
   bool haveTimer = SetTimer(0, 100);
   Answer last = Answer::Retry;
   while (!haveTimer && last == Answer::Retry) {
@@ -34,10 +36,10 @@ void TMyChildWindow::SetupWindow() {
   TiltAngle = -30;
   SpinAngle = 40;
   ViewScale = 7;
-  Turn.ViewDistance = 12000;
+  game_.Viewer.ViewDistance = 12000;
 }
 
-void TMyChildWindow::Paint(DeviceContext& dc) {
+void CubeView::Paint(DeviceContext& dc) {
   int seconds = 0, hundredths = 0;
   App().host().TimeOfDay(seconds, hundredths);
   Timing.Start(seconds, hundredths);
@@ -45,7 +47,7 @@ void TMyChildWindow::Paint(DeviceContext& dc) {
   if (OffscreenBitmap.IsNull() || BackgroundBitmap.IsNull()) App().Fatal("1", Parent());
   DeviceContext compose(OffscreenBitmap);
   const int w = ClientRect().right, h = ClientRect().bottom;
-  if (shared_.Options.ShowBackground != 0)
+  if (options_.ShowBackground != 0)
     compose.Copy(0, 0, w, h, BackgroundBitmap, 0, 0);
   else
     compose.FillRect({0, 0, w, h}, Brush{Colour::Rgb(255, 255, 255)});
@@ -56,25 +58,27 @@ void TMyChildWindow::Paint(DeviceContext& dc) {
   view_.CentreY = h / 2;
   view_.SpinAngle = SpinAngle;
   view_.TiltAngle = TiltAngle;
-  view_.ViewDistance = Turn.ViewDistance;
-  view_.ShowBackground = shared_.Options.ShowBackground;
-  view_.ColourShown = shared_.ColourShown;
-  const bool committed = TurnPhase(compose);
+  view_.ViewDistance = game_.Viewer.ViewDistance;
+  view_.ShowBackground = options_.ShowBackground;
+  view_.ColourShown = game_.Filter.ColourShown;
+  const TurnReport report = loop_.RunTurnPhase(options_.Resolution(), [&](const CubeModel& cube) {
+    renderer_.DrawCube(compose, cube, view_, tools_);
+  });
 
-  if (Turn.ViewDistance <= kAlertDistance) compose.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
-  if (PauseState == 1) {
-    PauseState = 2;
+  if (game_.Viewer.ViewDistance <= kAlertDistance) compose.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
+  if (PauseState == Pause::Requested) {
+    PauseState = Pause::Paused;
     compose.TextOut({0, 0}, "PAUSE");
   }
   dc.Copy(0, 0, w, h, OffscreenBitmap, 0, 0);
 
-  PostNotices(committed);
+  PostNotices(report);
   App().host().TimeOfDay(seconds, hundredths);
   PaintRate = Timing.End(seconds, hundredths);
   MainWindow().Post(WM_PAINTED);
 }
 
-long TMyChildWindow::HandleMessage(const Message& message) {
+long CubeView::HandleMessage(const Message& message) {
   switch (message.id) {
     case WM_SIZE:
       Resize(LowWord(message.lParam), HighWord(message.lParam));
@@ -105,7 +109,7 @@ long TMyChildWindow::HandleMessage(const Message& message) {
 
 // The surfaces follow the window's size, at least 5 x 5; the starfield is stretched once here
 // so that each paint only copies it.
-void TMyChildWindow::Resize(int width, int height) {
+void CubeView::Resize(int width, int height) {
   width = std::max(width, 5);
   height = std::max(height, 5);
   OffscreenBitmap = Bitmap(width, height);

@@ -1,13 +1,14 @@
 #pragma once
 
 // The cube view: the child window that owns the cube model and draws it. Each paint composes
-// the whole picture off screen (background, cube, overlays), shows it in one copy, and moves an
-// animating turn on by one tick; the notices it posts keep the next tick coming.
+// the whole picture off screen (background, cube, overlays), shows it in one copy, and lets the
+// turn loop move an animating turn on by one tick; the notices it posts keep the next tick
+// coming.
 
-#include <array>
 #include <functional>
 
-#include "automation/play_state.h"
+#include "game/game_state.h"
+#include "game/turn_loop.h"
 #include "model/cube_model.h"
 #include "platform/window.h"
 #include "settings/settings.h"
@@ -17,32 +18,19 @@
 
 namespace quivane {
 
-// Notices of the cube view, posted to the main window (1-5) or to itself (6).
-constexpr unsigned WM_PAINTED = platform::WM_USER + 1;
-constexpr unsigned WM_TURN_DONE = platform::WM_USER + 2;
-constexpr unsigned WM_SOLVER_STEP = platform::WM_USER + 3;
-constexpr unsigned WM_DEMO_STEP = platform::WM_USER + 4;
-constexpr unsigned WM_RESET_NOW = platform::WM_USER + 5;
-constexpr unsigned WM_ANIMATE = platform::WM_USER + 6;
-
-constexpr int kMinViewDistance = 1000;
-constexpr int kMaxViewDistance = 1200000;
 constexpr int kAlertDistance = 5000;
+
+// The main window asks for a pause around its modal questions, and P toggles one; the next
+// paint shows "PAUSE" and makes it Paused, after which the idle step asks for no paints.
+enum class Pause { Running, Requested, Paused };
 
 // A picture resource could not be loaded while the view was being constructed.
 struct DrawingObjectFailure {};
 
-class TMyChildWindow : public platform::Window {
+class CubeView : public platform::Window {
  public:
-  struct Shared {
-    TurnState& Turn;
-    const AutoState& Auto;
-    const Settings& Options;
-    const DrawingTools& Tools;
-    const std::array<int, 6>& ColourShown;
-  };
-
-  TMyChildWindow(platform::Window& parent, const char* title, Shared shared);
+  CubeView(platform::Window& mainWindow, const char* title, GameState& game,
+           const Settings& options, const DrawingTools& tools);
 
   void SetupWindow() override;
   void Paint(platform::DeviceContext& dc) override;
@@ -51,36 +39,38 @@ class TMyChildWindow : public platform::Window {
   // The application's idle step: turns a redraw request into the next paint.
   bool IdleStep();
 
-  void ResetCube() { Cube.ResetCube(); }
-  int GetCubieAt(int position) const { return Cube.GetCubieAt(position); }
-  int GetSticker(int face, int index) const { return Cube.GetSticker(face, index); }
+  void ResetCube() { cube_.ResetCube(); }
+  int GetCubieAt(int position) const { return cube_.GetCubieAt(position); }
+  int GetSticker(int face, int index) const { return cube_.GetSticker(face, index); }
+  CubeModel& Cube() { return cube_; }
+  const CubeModel& Cube() const { return cube_; }
 
   // Every turn the player starts here goes through this hook (recording, when it exists).
   std::function<void(int move)> RecordMove;
 
-  CubeModel Cube;
   int PaintRate = 0;
-  int PauseState = 0;  // 0 running, 1 pause requested, 2 paused
+  Pause PauseState = Pause::Running;
   int TiltAngle = -30;
   int SpinAngle = 40;
   int ViewScale = 7;
   FrameTiming Timing;
 
  private:
-  bool TurnPhase(platform::DeviceContext& compose);
-  void PostNotices(bool committed);
-  void PostPlayerSteps();
+  void PostNotices(const TurnReport& report);
   void Resize(int width, int height);
-  void OnAnimate(platform::WParam turnCommitted);
+  void OnAnimate(platform::WParam report);
   void OnZoomTimer();
   void OnChar(unsigned character);
   void OnKeyDown(unsigned key);
-  void ChangeDistance(int step);
+  void MoveViewer(int step);
   void StartTurn(int move);
   platform::Window& MainWindow() { return *Parent(); }
 
-  Shared shared_;
-  TurnState& Turn;
+  GameState& game_;
+  const Settings& options_;
+  const DrawingTools& tools_;
+  CubeModel cube_;
+  TurnLoop loop_{game_, cube_};
   CubeRenderer renderer_;
   ViewParameters view_;
   platform::Bitmap SpaceBitmap;

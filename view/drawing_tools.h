@@ -20,7 +20,7 @@ struct DrawingTools {
 
   void MakeFaceBrushes(const FaceColourTable& colours) {
     for (std::size_t i = 0; i < colours.size(); ++i)
-      FaceBrushes[i] = {platform::Colour{ColourValue(colours[i])}};
+      FaceBrushes[i] = {platform::Colour::Rgb(colours[i].r, colours[i].g, colours[i].b)};
   }
 };
 

@@ -16,38 +16,36 @@ constexpr std::string_view kMoveKeys = "QWERTYUIOASDFGHJKLZXCVBN";
 
 }  // namespace
 
-void TMyChildWindow::OnChar(unsigned character) {
+void CubeView::OnChar(unsigned character) {
   const unsigned c = character & ~0x20u;  // upper and lower case are one key
   if (c == 'P') {
-    PauseState = PauseState != 0 ? 0 : 1;
+    PauseState = PauseState != Pause::Running ? Pause::Running : Pause::Requested;
     return;
   }
-  if (shared_.Auto.AutoMode || Turn.TicksLeft != 0 || Turn.ListPlaying()) return;
+  if (game_.Auto.AutoMode || game_.TurnBusy()) return;
   const std::size_t move = kMoveKeys.find(static_cast<char>(c));
   if (c < 0x80 && move != std::string_view::npos) StartTurn(static_cast<int>(move));
   Invalidate(false);
 }
 
-void TMyChildWindow::OnKeyDown(unsigned key) {
+void CubeView::OnKeyDown(unsigned key) {
   switch (key) {
     case VK_RETURN:
-      PauseState = 0;
+      PauseState = Pause::Running;
       break;
     case VK_UP:
-      ChangeDistance(-1000);
+      MoveViewer(-1000);
       break;
     case VK_DOWN:
-      ChangeDistance(1000);
+      MoveViewer(1000);
       break;
     default:
       break;
   }
 }
 
-void TMyChildWindow::ChangeDistance(int step) {
-  Turn.ViewDistance += step;
-  if (Turn.ViewDistance < kMinViewDistance) Turn.ViewDistance = kMinViewDistance;
-  if (Turn.ViewDistance > kMaxViewDistance) Turn.ViewDistance = kMaxViewDistance;
+void CubeView::MoveViewer(int step) {
+  game_.Viewer.MoveViewer(step);
   Invalidate(false);
 }
 

@@ -6,17 +6,17 @@
 
 #include "automation/solver.h"
 #include "tests/support/geometry_oracle.h"
-#include "tests/support/instant_table.h"
+#include "tests/support/turn_loop_table.h"
 
 namespace quivane {
 namespace {
 
-using testing::InstantTable;
+using testing::TurnLoopTable;
 
 bool StartingArrangement(const CubeModel& cube) {
   const CubeModel solved;
-  return cube.Sticker == solved.Sticker && cube.CubieAt == solved.CubieAt &&
-         cube.BodyAt == solved.BodyAt;
+  return cube.Sticker() == solved.Sticker() && cube.CubieAt() == solved.CubieAt() &&
+         cube.BodyAt() == solved.BodyAt();
 }
 
 // Every body in its own cell as well. (Centre bodies may come back spun in place, which shows
@@ -29,13 +29,13 @@ bool ExactlyAsAtTheStart(const CubeModel& cube) {
 
 // Plays the show one step at a time and looks at the cube after each step's list has played.
 TEST(Demonstration, PatternsReturnToTheStartWhereTheyShould) {
-  InstantTable table;
+  TurnLoopTable table;
   table.StartDemo();
   const std::set<int> backAtStart = {8, 9, 11, 13, 15};
   std::vector<int> played;
   for (int cycle = 0; cycle < 2; ++cycle) {
     do {
-      const int step = table.state.StepNo;
+      const int step = table.game.Auto.StepNo;
       played.push_back(step);
       table.Settle(1);
       SCOPED_TRACE("cycle " + std::to_string(cycle) + ", step " + std::to_string(step));
@@ -49,29 +49,29 @@ TEST(Demonstration, PatternsReturnToTheStartWhereTheyShould) {
       if (step == 34) {
         EXPECT_TRUE(ExactlyAsAtTheStart(table.cube));
       }
-    } while (table.state.StepNo != 0);
+    } while (table.game.Auto.StepNo != 0);
     EXPECT_TRUE(ExactlyAsAtTheStart(table.cube)) << "after the whole cycle " << cycle;
   }
   // One cycle: steps 0-21, 23-35 (35 then ends it with four whole-cube turns).
   EXPECT_EQ(played.size(), 2 * 35u);
   EXPECT_EQ(std::count(played.begin(), played.end(), 22), 0);
-  EXPECT_TRUE(table.state.AutoMode);
+  EXPECT_TRUE(table.game.Auto.AutoMode);
   EXPECT_EQ(table.malfunctions, 0);
 }
 
 TEST(Demonstration, MeterGrowsWithTheStepAndClearsAtTheCycleEnd) {
-  InstantTable table;
+  TurnLoopTable table;
   table.StartDemo();
-  while (table.state.StepNo != 21) table.Settle(1);
+  while (table.game.Auto.StepNo != 21) table.Settle(1);
   table.Settle(1);
   EXPECT_EQ(table.meterStep, 23);
   table.Settle(1);
   EXPECT_EQ(table.meterStep, 24);
-  EXPECT_EQ(table.state.StepTotal, 36);
-  while (table.state.StepNo != 35) table.Settle(1);
+  EXPECT_EQ(table.game.Auto.StepTotal, 36);
+  while (table.game.Auto.StepNo != 35) table.Settle(1);
   table.Settle(1);
   EXPECT_EQ(table.meterStep, -1);
-  EXPECT_EQ(table.state.StepNo, 0);
+  EXPECT_EQ(table.game.Auto.StepNo, 0);
 }
 
 }  // namespace

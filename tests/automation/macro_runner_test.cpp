@@ -2,70 +2,70 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/instant_table.h"
+#include "tests/support/turn_loop_table.h"
 
 namespace quivane {
 namespace {
 
-using testing::InstantTable;
+using testing::TurnLoopTable;
 
 TEST(MacroRunner, QueueFillsTheMacroSlotAndSetsItsFlag) {
-  TurnState turn;
-  QueueSolverMacro(turn, "cf,cf,cf,cf");
-  EXPECT_EQ(turn.PlaySlot, kMacroSlot);
-  EXPECT_EQ((std::vector<int>(turn.MoveLists[kMacroSlot].begin(),
-                              turn.MoveLists[kMacroSlot].begin() + 5)),
+  GameState game;
+  QueueSolverMacro(game, "cf,cf,cf,cf");
+  EXPECT_EQ(game.List.PlaySlot, kMacroSlot);
+  EXPECT_EQ((std::vector<int>(game.List.MoveLists[kMacroSlot].begin(),
+                              game.List.MoveLists[kMacroSlot].begin() + 5)),
             (std::vector<int>{20, 20, 20, 20, -1}));
-  EXPECT_TRUE(turn.SolverNext);
-  EXPECT_FALSE(turn.DemoNext);
+  EXPECT_TRUE(game.Auto.SolverNext);
+  EXPECT_FALSE(game.Auto.DemoNext);
 
-  TurnState demo;
+  GameState demo;
   QueueDemoMacro(demo, "1r");
-  EXPECT_TRUE(demo.DemoNext);
-  EXPECT_FALSE(demo.SolverNext);
+  EXPECT_TRUE(demo.Auto.DemoNext);
+  EXPECT_FALSE(demo.Auto.SolverNext);
 }
 
 TEST(MacroRunner, StartListStartsTheFirstTurnAtTheCurrentResolution) {
-  InstantTable table;
+  TurnLoopTable table;
   table.resolution = {5, 18};
-  QueueDemoMacro(table.turn, "9r,4f");
+  QueueDemoMacro(table.game, "9r,4f");
   StartList(table.Play());
-  EXPECT_EQ(table.turn.PlayPos, 0);
-  EXPECT_EQ(table.turn.CurMove, 17);
-  EXPECT_EQ(table.turn.StepAngle, 5);
-  EXPECT_EQ(table.turn.TicksLeft, 18);
+  EXPECT_EQ(table.game.List.PlayPos, 0);
+  EXPECT_EQ(table.game.Turn.CurMove, 17);
+  EXPECT_EQ(table.game.Turn.StepAngle, 5);
+  EXPECT_EQ(table.game.Turn.TicksLeft, 18);
 }
 
 TEST(MacroRunner, StartListWhileAListPlaysChangesNothing) {
-  InstantTable table;
-  QueueDemoMacro(table.turn, "9r,4f");
+  TurnLoopTable table;
+  QueueDemoMacro(table.game, "9r,4f");
   StartList(table.Play());
-  table.turn.TicksLeft = 2;  // part-way through the first turn
-  QueueDemoMacro(table.turn, "1f");
-  const TurnState before = table.turn;
+  table.game.Turn.TicksLeft = 2;  // part-way through the first turn
+  QueueDemoMacro(table.game, "1f");
+  const TurnState before = table.game.Turn;
   StartList(table.Play());
-  EXPECT_EQ(table.turn.CurMove, before.CurMove);
-  EXPECT_EQ(table.turn.TicksLeft, 2);
-  EXPECT_EQ(table.turn.PlayPos, 0);
+  EXPECT_EQ(table.game.Turn.CurMove, before.CurMove);
+  EXPECT_EQ(table.game.Turn.TicksLeft, 2);
+  EXPECT_EQ(table.game.List.PlayPos, 0);
 }
 
 TEST(MacroRunner, StartListReportsASolverStateThatQueuedNothing) {
-  InstantTable table;
-  table.state = {.AutoMode = true, .SolverActive = true, .StepNo = 3, .StepTotal = 62};
+  TurnLoopTable table;
+  table.game.Auto = {.AutoMode = true, .SolverActive = true, .StepNo = 3, .StepTotal = 62};
   StartList(table.Play());
   EXPECT_EQ(table.malfunctions, 1);
-  EXPECT_FALSE(table.state.AutoMode);
-  EXPECT_FALSE(table.state.SolverActive);
-  EXPECT_EQ(table.turn.PlayPos, -1);
+  EXPECT_FALSE(table.game.Auto.AutoMode);
+  EXPECT_FALSE(table.game.Auto.SolverActive);
+  EXPECT_EQ(table.game.List.PlayPos, -1);
 }
 
 TEST(MacroRunner, StartListAtStepZeroIsNoFailure) {
-  InstantTable table;
-  table.state = {.AutoMode = true, .SolverActive = true, .StepNo = 0, .StepTotal = 62};
-  QueueDemoMacro(table.turn, "1f");
+  TurnLoopTable table;
+  table.game.Auto = {.AutoMode = true, .SolverActive = true, .StepNo = 0, .StepTotal = 62};
+  QueueDemoMacro(table.game, "1f");
   StartList(table.Play());
   EXPECT_EQ(table.malfunctions, 0);
-  EXPECT_EQ(table.turn.PlayPos, 0);
+  EXPECT_EQ(table.game.List.PlayPos, 0);
 }
 
 }  // namespace

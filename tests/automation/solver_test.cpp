@@ -5,17 +5,18 @@
 #include <random>
 
 #include "model/cube_tables.h"
-#include "tests/support/instant_table.h"
+#include "tests/support/scramble.h"
+#include "tests/support/turn_loop_table.h"
 
 namespace quivane {
 namespace {
 
-using testing::InstantTable;
+using testing::TurnLoopTable;
 
-void ExpectRunEnded(const InstantTable& table) {
-  EXPECT_FALSE(table.state.AutoMode);
-  EXPECT_FALSE(table.state.SolverActive);
-  EXPECT_FALSE(table.turn.ListPlaying());
+void ExpectRunEnded(const TurnLoopTable& table) {
+  EXPECT_FALSE(table.game.Auto.AutoMode);
+  EXPECT_FALSE(table.game.Auto.SolverActive);
+  EXPECT_FALSE(table.game.List.ListPlaying());
 }
 
 TEST(Solver, SolvesRandomScrambles) {
@@ -23,12 +24,12 @@ TEST(Solver, SolvesRandomScrambles) {
   constexpr int kRuns = 10000;
   long long turns = 0;
   for (int run = 0; run < kRuns; ++run) {
-    InstantTable table;
-    table.Scramble(random);
+    TurnLoopTable table;
+    testing::Scramble(table.cube, random);
     table.Solve();
     ASSERT_TRUE(IsSolved(table.cube)) << "run " << run;
     ASSERT_EQ(table.malfunctions, 0) << "run " << run;
-    ASSERT_EQ(table.state.StepNo, 0);
+    ASSERT_EQ(table.game.Auto.StepNo, 0);
     ASSERT_EQ(table.meterStep, -1) << "the meter is cleared at the end";
     ExpectRunEnded(table);
     turns += table.quarterTurns;
@@ -40,7 +41,7 @@ TEST(Solver, SolvesRandomScrambles) {
 }
 
 TEST(Solver, SolvedCubeSpinsThroughTwentyEightWholeCubeTurns) {
-  InstantTable table;
+  TurnLoopTable table;
   table.Solve();
   EXPECT_EQ(table.quarterTurns, 28);
   EXPECT_EQ(table.wholeCubeTurns, 28);
@@ -50,16 +51,16 @@ TEST(Solver, SolvedCubeSpinsThroughTwentyEightWholeCubeTurns) {
 }
 
 TEST(Solver, MeterShowsTheStateJustEntered) {
-  InstantTable table;
-  BeginSolver(table.turn, table.state);
+  TurnLoopTable table;
+  BeginSolver(table.game);
   for (int expected : {2, 3, 4}) {  // states 0, 2 and 3 find their pieces in place
-    ASSERT_TRUE(table.turn.SolverNext);
-    table.turn.SolverNext = false;
+    ASSERT_TRUE(table.game.Auto.SolverNext);
+    table.game.Auto.SolverNext = false;
     SolverStep(table.Play());
     EXPECT_EQ(table.meterStep, expected);
-    EXPECT_EQ(table.state.StepNo, expected);
+    EXPECT_EQ(table.game.Auto.StepNo, expected);
   }
-  EXPECT_EQ(table.state.StepTotal, 62);
+  EXPECT_EQ(table.game.Auto.StepTotal, 62);
 }
 
 // Grids that pass the colour count but cannot be reached by turns, set as the sticker editor
@@ -88,15 +89,14 @@ TEST(Solver, ImpossibleCubesEndInTheMalfunction) {
   for (const Case& c : cases) {
     for (unsigned seed : {0u, 1u, 2u}) {
       SCOPED_TRACE(std::string(c.name) + ", scramble " + std::to_string(seed));
-      InstantTable table;
+      TurnLoopTable table;
       std::mt19937 random(seed);
-      if (seed != 0) table.Scramble(random);
-      StickerGrid grid = table.cube.Sticker;
+      if (seed != 0) testing::Scramble(table.cube, random);
+      StickerGrid grid = table.cube.Sticker();
       c.change(grid);
       ASSERT_TRUE(CheckColourCounts(grid));
       table.cube.ResetCube();
-      table.cube.Sticker = grid;
-      table.cube.RebuildFromStickers();
+      table.cube.SetStickers(grid);
       table.Solve();
       EXPECT_EQ(table.malfunctions, 1);
       ExpectRunEnded(table);
@@ -105,10 +105,13 @@ TEST(Solver, ImpossibleCubesEndInTheMalfunction) {
 }
 
 TEST(Solver, MissingCentreAtTheFirstStateIsReportedNotPlayed) {
-  InstantTable table;
-  for (int& cubie : table.cube.CubieAt)
-    if (cubie == 16) cubie = 0;  // what a damaged pattern file can leave behind
-  table.turn.MoveLists[kMacroSlot] = EmptyMoveList();
+  TurnLoopTable table;
+  // A pattern whose top centre shows colour 0: no position then holds the top centre cubie.
+  StickerGrid grid = table.cube.Sticker();
+  grid[4][4] = 0;
+  table.cube.SetStickers(grid);
+  ASSERT_EQ(table.cube.GetCubieAt(16), 0);
+  table.game.List.MoveLists[kMacroSlot] = EmptyMoveList();
   table.Solve();
   EXPECT_EQ(table.malfunctions, 1);
   EXPECT_EQ(table.quarterTurns, 0);
@@ -118,11 +121,9 @@ TEST(Solver, MissingCentreAtTheFirstStateIsReportedNotPlayed) {
 TEST(Solver, IsSolvedIgnoresWhichFaceShowsWhichColour) {
   CubeModel cube;
   EXPECT_TRUE(IsSolved(cube));
-  cube.RotateSlice(20, 90);
-  cube.CommitTurn(20);
+  testing::TurnAtOnce(cube, 20);
   EXPECT_TRUE(IsSolved(cube));
-  cube.RotateSlice(3, 90);
-  cube.CommitTurn(3);
+  testing::TurnAtOnce(cube, 3);
   EXPECT_FALSE(IsSolved(cube));
 }
 

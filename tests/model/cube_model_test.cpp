@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "tests/support/geometry_oracle.h"
+#include "tests/support/scramble.h"
 
 namespace quivane {
 namespace {
@@ -17,21 +16,15 @@ TEST(CubeModel, StartsSolved) {
     for (int k = 0; k < kStickersPerFace; ++k) EXPECT_EQ(cube.GetSticker(f, k), f);
   for (int p = 0; p < kPositionCount; ++p) {
     EXPECT_EQ(cube.GetCubieAt(p), p);
-    EXPECT_EQ(cube.BodyAt[p], p);
+    EXPECT_EQ(cube.BodyAt()[p], p);
   }
-  EXPECT_EQ(cube.CubieVertex[0][0], (Vertex{100, 100, -300}));
-  EXPECT_EQ(cube.CubieVertex[26][6], (Vertex{100, -300, 300}));
+  EXPECT_EQ(cube.CubieVertex()[0][0], (Vertex{100, 100, -300}));
+  EXPECT_EQ(cube.CubieVertex()[26][6], (Vertex{100, -300, 300}));
   EXPECT_EQ(CheckInvariants(cube), "");
 }
 
 TEST(CubeModel, ResetRestoresEveryForm) {
-  CubeModel cube;
-  std::mt19937 random(7);
-  for (int i = 0; i < 50; ++i) {
-    const int code = static_cast<int>(random() % 24);
-    cube.RotateSlice(code, 90);
-    cube.CommitTurn(code);
-  }
+  CubeModel cube = testing::Scrambled(7, 50, /*wholeCube=*/true);
   cube.RotateSlice(4, 30);  // and stop part-way through a turn
   ASSERT_NE(cube, CubeModel());
   cube.ResetCube();

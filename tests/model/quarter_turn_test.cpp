@@ -5,6 +5,7 @@
 
 #include "model/cube_model.h"
 #include "tests/support/geometry_oracle.h"
+#include "tests/support/scramble.h"
 
 namespace quivane {
 namespace {
@@ -14,16 +15,12 @@ using testing::PositionTurnsWith;
 using testing::TurnPoint;
 
 CubeModel Turned(CubeModel cube, int code) {
-  cube.RotateSlice(code, 90);
-  cube.CommitTurn(code);
+  testing::TurnAtOnce(cube, code);
   return cube;
 }
 
 CubeModel Scrambled(unsigned seed) {
-  CubeModel cube;
-  std::mt19937 random(seed);
-  for (int i = 0; i < 40; ++i) cube = Turned(cube, static_cast<int>(random() % 24));
-  return cube;
+  return testing::Scrambled(seed, 40, /*wholeCube=*/true);
 }
 
 // For every code, from the solved cube and from a scrambled one: each body of the turned layers
@@ -35,16 +32,16 @@ TEST(QuarterTurn, EveryCodeMovesBodiesAndKeepsTheFormsTogether) {
       SCOPED_TRACE("code " + std::to_string(code));
       const CubeModel after = Turned(start, code);
       for (int p = 0; p < kPositionCount; ++p) {
-        const int body = start.BodyAt[p];
+        const int body = start.BodyAt()[p];
         const bool turns = PositionTurnsWith(code, p);
         for (int v = 0; v < kVertexCount; ++v) {
-          const Vertex& before = start.CubieVertex[body][v];
-          EXPECT_EQ(after.CubieVertex[body][v], turns ? TurnPoint(code, before) : before);
+          const Vertex& before = start.CubieVertex()[body][v];
+          EXPECT_EQ(after.CubieVertex()[body][v], turns ? TurnPoint(code, before) : before);
         }
       }
       EXPECT_EQ(CheckInvariants(after), "");
-      EXPECT_EQ(after.BodyAt, after.CubieAt);
-      EXPECT_EQ(after.CubieAt[kCorePosition], kCorePosition);
+      EXPECT_EQ(after.BodyAt(), after.CubieAt());
+      EXPECT_EQ(after.CubieAt()[kCorePosition], kCorePosition);
     }
   }
 }
@@ -65,7 +62,7 @@ TEST(QuarterTurn, SingleLayerChangesTwelveStickersWholeCubeFourFaces) {
     int changed = 0, facesChanged = 0;
     for (int f = 0; f < kFaceCount; ++f) {
       int onFace = 0;
-      for (int k = 0; k < kStickersPerFace; ++k) onFace += after.Sticker[f][k] != f;
+      for (int k = 0; k < kStickersPerFace; ++k) onFace += after.Sticker()[f][k] != f;
       changed += onFace;
       facesChanged += onFace > 0;
       if (code < 18) {
@@ -80,14 +77,14 @@ TEST(QuarterTurn, SingleLayerChangesTwelveStickersWholeCubeFourFaces) {
 TEST(QuarterTurn, MiddleLayerCyclesFourCentres) {
   const CubeModel after = Turned(CubeModel(), 1);
   // Slice 1 turns clockwise seen from +x: the front centre goes up, the bottom one to the front.
-  EXPECT_EQ(after.Sticker[4][4], 0);
-  EXPECT_EQ(after.Sticker[0][4], 2);
-  EXPECT_EQ(after.Sticker[2][4], 5);
-  EXPECT_EQ(after.Sticker[5][4], 4);
-  EXPECT_EQ(after.CubieAt[16], 0);
-  EXPECT_EQ(after.CubieAt[0], 12);
-  EXPECT_EQ(after.CubieAt[12], 18);
-  EXPECT_EQ(after.CubieAt[18], 16);
+  EXPECT_EQ(after.Sticker()[4][4], 0);
+  EXPECT_EQ(after.Sticker()[0][4], 2);
+  EXPECT_EQ(after.Sticker()[2][4], 5);
+  EXPECT_EQ(after.Sticker()[5][4], 4);
+  EXPECT_EQ(after.CubieAt()[16], 0);
+  EXPECT_EQ(after.CubieAt()[0], 12);
+  EXPECT_EQ(after.CubieAt()[12], 18);
+  EXPECT_EQ(after.CubieAt()[18], 16);
 }
 
 TEST(QuarterTurn, CodeOutsideTheRangeOnlySnaps) {
@@ -97,10 +94,10 @@ TEST(QuarterTurn, CodeOutsideTheRangeOnlySnaps) {
     cube.RotateSlice(2, 45);
     cube.RotateSlice(code, 90);  // turns nothing
     cube.CommitTurn(code);
-    EXPECT_EQ(cube.BodyAt, before.BodyAt);
-    EXPECT_EQ(cube.CubieAt, before.CubieAt);
-    EXPECT_EQ(cube.Sticker, before.Sticker);
-    for (const auto& body : cube.CubieVertex)
+    EXPECT_EQ(cube.BodyAt(), before.BodyAt());
+    EXPECT_EQ(cube.CubieAt(), before.CubieAt());
+    EXPECT_EQ(cube.Sticker(), before.Sticker());
+    for (const auto& body : cube.CubieVertex())
       for (const Vertex& v : body)
         for (float c : v) EXPECT_TRUE(c == -300 || c == -100 || c == 100 || c == 300) << c;
   }
@@ -135,7 +132,7 @@ TEST(QuarterTurn, LongRandomSequencesStayConsistent) {
     cube.CommitTurn(code);
     if (i % 50 == 0) {
       ASSERT_EQ(CheckInvariants(cube), "") << "after " << i << " turns";
-      ASSERT_EQ(cube.BodyAt, cube.CubieAt);
+      ASSERT_EQ(cube.BodyAt(), cube.CubieAt());
     }
   }
 }

@@ -5,23 +5,13 @@
 #include "model/cube_model.h"
 #include "model/cube_tables.h"
 #include "tests/support/geometry_oracle.h"
+#include "tests/support/scramble.h"
 
 namespace quivane {
 namespace {
 
 StickerGrid SolvedGrid() {
-  return CubeModel().Sticker;
-}
-
-CubeModel ScrambledCube(unsigned seed) {
-  CubeModel cube;
-  std::mt19937 random(seed);
-  for (int i = 0; i < 30; ++i) {
-    const int code = static_cast<int>(random() % 18);
-    cube.RotateSlice(code, 90);
-    cube.CommitTurn(code);
-  }
-  return cube;
+  return CubeModel().Sticker();
 }
 
 void Identity(std::array<int, kPositionCount>& map) {
@@ -30,23 +20,23 @@ void Identity(std::array<int, kPositionCount>& map) {
 
 TEST(StickerRebuild, SolvedGridGivesTheSolvedModel) {
   CubeModel cube;
-  cube.RebuildFromStickers();
+  cube.SetStickers(SolvedGrid());
   EXPECT_EQ(cube, CubeModel());
-  EXPECT_EQ(cube.CubieFaceColour, kHomeFaceColourTable);
+  EXPECT_EQ(cube.CubieFaceColour(), kHomeFaceColourTable);
 }
 
 // After turns, the rebuild finds the same cubies where the turns put them, and puts every body
 // back at home painted with the stickers that now lie on it.
 TEST(StickerRebuild, AfterTurnsKeepsCubieAtAndResetsTheGeometry) {
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
-    CubeModel cube = ScrambledCube(seed);
-    const auto cubieAt = cube.CubieAt;
-    cube.RebuildFromStickers();
-    EXPECT_EQ(cube.CubieAt, cubieAt);
+    CubeModel cube = testing::Scrambled(seed);
+    const auto cubieAt = cube.CubieAt();
+    cube.SetStickers(cube.Sticker());
+    EXPECT_EQ(cube.CubieAt(), cubieAt);
     std::array<int, kPositionCount> identity{};
     Identity(identity);
-    EXPECT_EQ(cube.BodyAt, identity);
-    EXPECT_EQ(cube.CubieVertex, CubeModel().CubieVertex);
+    EXPECT_EQ(cube.BodyAt(), identity);
+    EXPECT_EQ(cube.CubieVertex(), CubeModel().CubieVertex());
     EXPECT_EQ(testing::CheckInvariants(cube), "");
   }
 }
@@ -58,33 +48,32 @@ TEST(StickerRebuild, UnrecognisedColourSetKeepsItsOldEntry) {
   ASSERT_TRUE(CheckColourCounts(grid));
   CubeModel cube;
   cube.ResetCube();
-  cube.Sticker = grid;
-  cube.RebuildFromStickers();
-  EXPECT_EQ(cube.CubieAt[1], 1);
-  EXPECT_EQ(cube.CubieAt[17], 7);
-  EXPECT_EQ(std::count(cube.CubieAt.begin(), cube.CubieAt.end(), 7), 2);
-  EXPECT_EQ(std::count(cube.CubieAt.begin(), cube.CubieAt.end(), 17), 0);
+  cube.SetStickers(grid);
+  EXPECT_EQ(cube.CubieAt()[1], 1);
+  EXPECT_EQ(cube.CubieAt()[17], 7);
+  EXPECT_EQ(std::count(cube.CubieAt().begin(), cube.CubieAt().end(), 7), 2);
+  EXPECT_EQ(std::count(cube.CubieAt().begin(), cube.CubieAt().end(), 17), 0);
   EXPECT_EQ(testing::CheckInvariants(cube), "");  // drawn exactly as the stickers say
 }
 
 TEST(StickerRebuild, AfterALoadUnrecognisedPositionsKeepThePreviousState) {
-  CubeModel cube = ScrambledCube(5);
-  const int before = cube.CubieAt[1];
+  CubeModel cube = testing::Scrambled(5);
+  const int before = cube.CubieAt()[1];
   StickerGrid grid = SolvedGrid();
   grid[0][5] = 1;
   grid[1][1] = 0;
-  cube.Sticker = grid;  // a pattern load writes without a reset
-  cube.RebuildFromStickers();
-  EXPECT_EQ(cube.CubieAt[1], before);
+  cube.SetStickers(grid);  // a pattern load writes without a reset
+  EXPECT_EQ(cube.CubieAt()[1], before);
 }
 
 TEST(StickerRebuild, ExchangedEdgeStickersAreTheSameCubie) {
-  CubeModel cube = ScrambledCube(6);
-  const auto cubieAt = cube.CubieAt;
-  std::swap(cube.Sticker[0][5], cube.Sticker[1][3]);  // the two stickers of the edge at 1
-  ASSERT_TRUE(CheckColourCounts(cube.Sticker));
-  cube.RebuildFromStickers();
-  EXPECT_EQ(cube.CubieAt, cubieAt);
+  CubeModel cube = testing::Scrambled(6);
+  const auto cubieAt = cube.CubieAt();
+  StickerGrid grid = cube.Sticker();
+  std::swap(grid[0][5], grid[1][3]);  // the two stickers of the edge at 1
+  ASSERT_TRUE(CheckColourCounts(grid));
+  cube.SetStickers(grid);
+  EXPECT_EQ(cube.CubieAt(), cubieAt);
 }
 
 TEST(StickerRebuild, ColourCounts) {

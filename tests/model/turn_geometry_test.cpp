@@ -20,13 +20,13 @@ TEST(TurnGeometry, UntouchedBodiesKeepTheirCoordinatesBitForBit) {
     cube.RotateSlice(code, 45);
     int turned = 0;
     for (int p = 0; p < kPositionCount; ++p) {
-      const int body = before.BodyAt[p];
-      const bool moved = !SameBits(cube.CubieVertex[body][0], before.CubieVertex[body][0]) ||
-                         !SameBits(cube.CubieVertex[body][6], before.CubieVertex[body][6]);
+      const int body = before.BodyAt()[p];
+      const bool moved = !SameBits(cube.CubieVertex()[body][0], before.CubieVertex()[body][0]) ||
+                         !SameBits(cube.CubieVertex()[body][6], before.CubieVertex()[body][6]);
       turned += moved;
       if (testing::PositionTurnsWith(code, p)) continue;
       for (int v = 0; v < kVertexCount; ++v)
-        EXPECT_TRUE(SameBits(cube.CubieVertex[body][v], before.CubieVertex[body][v]))
+        EXPECT_TRUE(SameBits(cube.CubieVertex()[body][v], before.CubieVertex()[body][v]))
             << "code " << code << " body " << body;
     }
     // Nine bodies per layer (a middle layer includes the core), all 27 for the whole cube; the
@@ -40,7 +40,7 @@ TEST(TurnGeometry, ZeroAngleChangesNothing) {
   cube.RotateSlice(7, 20);
   const CubeModel before = cube;
   for (int code = 0; code < kMoveCount; ++code) cube.RotateSlice(code, 0);
-  EXPECT_EQ(std::memcmp(&cube.CubieVertex, &before.CubieVertex, sizeof cube.CubieVertex), 0);
+  EXPECT_EQ(std::memcmp(&cube.CubieVertex(), &before.CubieVertex(), sizeof cube.CubieVertex()), 0);
 }
 
 TEST(TurnGeometry, HalfTurnsAddUpToAQuarterTurn) {
@@ -60,12 +60,12 @@ TEST(TurnGeometry, HalfTurnsAddUpToAQuarterTurn) {
 
 TEST(TurnGeometry, AQuarterTurnIsShortOfARightAngle) {
   CubeModel cube;
-  cube.RotateSlice(2, 90);                  // 1.57 radians, not pi / 2
-  const Vertex v = cube.CubieVertex[2][0];  // (300, 300, -300) on its way to (300, -300, -300)
+  cube.RotateSlice(2, 90);                    // 1.57 radians, not pi / 2
+  const Vertex v = cube.CubieVertex()[2][0];  // (300, 300, -300) on its way to (300, -300, -300)
   EXPECT_NE(v[1], -300.0f);
   EXPECT_NEAR(v[1], -300.0f, 1.0f);
   cube.CommitTurn(2);
-  EXPECT_EQ(cube.CubieVertex[2][0], (Vertex{300, -300, -300}));
+  EXPECT_EQ(cube.CubieVertex()[2][0], (Vertex{300, -300, -300}));
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ class Graphics : public ::testing::Test {
   Bitmap bitmap{40, 40};
 };
 
+// Colour components out of 0-255 (a settings file may hold them) keep their low eight bits.
+TEST(Colours, PackedFromTheLowEightBitsOfEachComponent) {
+  EXPECT_EQ(Colour::Rgb(210, 166, 18).value, 210u + 256u * 166 + 65536u * 18);
+  EXPECT_EQ(Colour::Rgb(300, -5, 256).value, 44u + 256u * 251 + 0u);
+}
+
 TEST_F(Graphics, RectanglePenDrawsTheBorderWithoutRightAndBottom) {
   {
     DeviceContext dc(bitmap);

@@ -127,8 +127,8 @@ TEST_F(MessagePump, OrderHoldsAcrossAMessageBoxThatPumps) {
 TEST_F(MessagePump, TimersFireAtTheirPeriod) {
   ASSERT_TRUE(a.SetTimer(0, 100));
   int ticks = 0;
-  app.onDeliver = [&](const Window& w, const Message& m) {
-    if (&w == &a && m.id == WM_TIMER) ++ticks;
+  app.onDelivery = [&](const Delivery& d) {
+    if (d.window == &a && d.kind == DeliveryKind::Timer) ++ticks;
   };
   host.AdvanceClockAndRun(99);
   EXPECT_EQ(ticks, 0);
@@ -139,6 +139,19 @@ TEST_F(MessagePump, TimersFireAtTheirPeriod) {
   a.KillTimer(0);
   host.AdvanceClockAndRun(1000);
   EXPECT_EQ(ticks, 11);
+}
+
+// Everything due at one moment: posted messages first, then paints, then timers, then idle.
+TEST_F(MessagePump, TimersComeAfterPaintsAndBeforeIdle) {
+  ASSERT_TRUE(a.SetTimer(0, 100));
+  host.AdvanceClock(100);
+  app.onDelivery = [&](const Delivery& d) {
+    if (d.kind == DeliveryKind::Timer) journal.lines.push_back("timer");
+  };
+  b.Invalidate(false);
+  a.Post(WM_USER + 1);
+  host.RunUntilIdle();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a 1", "b paint", "timer", "idle 0"}));
 }
 
 TEST_F(MessagePump, MessagesToADestroyedWindowAreDropped) {

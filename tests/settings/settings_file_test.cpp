@@ -91,7 +91,6 @@ TEST_F(SettingsFile, ColourComponentsAreKeptAsRead) {
   const Settings s = ReadSettings(file_);
   EXPECT_EQ(s.FaceColours[0].r, 300);
   EXPECT_EQ(s.FaceColours[2].g, -5);
-  EXPECT_EQ(ColourValue(s.FaceColours[0]), (300u & 0xFF) + 256u * 210 + 65536u * 210);
 }
 
 TEST_F(SettingsFile, WriteBackKeepsForeignKeysAndSections) {

@@ -51,8 +51,8 @@ int SlotsOf(int body) {
 
 Point QuadCentre(const CubeModel& cube, int body, int slot) {
   std::array<float, 3> sum{};
-  for (int v : cube.CubieFaceQuad[body][slot])
-    for (int a = 0; a < 3; ++a) sum[a] += cube.CubieVertex[body][v][a];
+  for (int v : cube.CubieFaceQuad()[body][slot])
+    for (int a = 0; a < 3; ++a) sum[a] += cube.CubieVertex()[body][v][a];
   return {static_cast<int>(sum[0] / 4), static_cast<int>(sum[1] / 4), static_cast<int>(sum[2] / 4)};
 }
 
@@ -60,7 +60,7 @@ Point QuadCentre(const CubeModel& cube, int body, int slot) {
 
 std::optional<int> CellOfBody(const CubeModel& cube, int body) {
   std::array<float, 3> lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
-  for (const Vertex& v : cube.CubieVertex[body]) {
+  for (const Vertex& v : cube.CubieVertex()[body]) {
     for (int a = 0; a < 3; ++a) {
       if (!OnGrid(v[a])) return std::nullopt;
       lo[a] = std::min(lo[a], v[a]);
@@ -78,9 +78,9 @@ std::optional<int> CellOfBody(const CubeModel& cube, int body) {
 
 std::string CheckInvariants(const CubeModel& cube) {
   for (int p = 0; p < kPositionCount; ++p) {
-    const std::optional<int> cell = CellOfBody(cube, cube.BodyAt[p]);
+    const std::optional<int> cell = CellOfBody(cube, cube.BodyAt()[p]);
     if (cell != p)
-      return "body " + std::to_string(cube.BodyAt[p]) + " of BodyAt[" + std::to_string(p) +
+      return "body " + std::to_string(cube.BodyAt()[p]) + " of BodyAt[" + std::to_string(p) +
              "] does not fill its cell";
   }
   for (int f = 0; f < kFaceCount; ++f) {
@@ -89,11 +89,11 @@ std::string CheckInvariants(const CubeModel& cube) {
       for (int b = 0; b < kPositionCount; ++b)
         for (int s = 0; s < SlotsOf(b); ++s)
           if (QuadCentre(cube, b, s) == StickerCentre(f, k))
-            ++found, colour = cube.CubieFaceColour[b][s];
+            ++found, colour = cube.CubieFaceColour()[b][s];
       const std::string where = "sticker " + std::to_string(f) + ":" + std::to_string(k);
       if (found != 1) return where + " has " + std::to_string(found) + " body faces on it";
-      if (colour != cube.Sticker[f][k])
-        return where + " is " + std::to_string(cube.Sticker[f][k]) + " but its body face is " +
+      if (colour != cube.Sticker()[f][k])
+        return where + " is " + std::to_string(cube.Sticker()[f][k]) + " but its body face is " +
                std::to_string(colour);
     }
   }

@@ -91,11 +91,11 @@ bool ShowsBanner(HeadlessProgram& p) {
 TEST(CubePicture, AlertBannerFromDistance5000) {
   HeadlessProgram p;
   EXPECT_FALSE(ShowsBanner(p));
-  p.Turn().ViewDistance = 5001;
+  p.Game().Viewer.ViewDistance = 5001;
   p.View().Invalidate(false);
   p.Run();
   EXPECT_FALSE(ShowsBanner(p));
-  p.Turn().ViewDistance = 5000;
+  p.Game().Viewer.ViewDistance = 5000;
   p.View().Invalidate(false);
   p.Run();
   EXPECT_TRUE(ShowsBanner(p));
@@ -103,11 +103,11 @@ TEST(CubePicture, AlertBannerFromDistance5000) {
 
 TEST(CubePicture, PauseIsWrittenOverTheBannerAndPausesThePaints) {
   HeadlessProgram p;
-  p.Turn().ViewDistance = 1000;
-  p.View().PauseState = 1;
+  p.Game().Viewer.ViewDistance = 1000;
+  p.View().PauseState = Pause::Requested;
   p.View().Invalidate(false);
   p.Run();
-  EXPECT_EQ(p.View().PauseState, 2);
+  EXPECT_EQ(p.View().PauseState, Pause::Paused);
   int black = 0, white = 0;
   for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 40; ++x) {
@@ -147,7 +147,7 @@ TEST(CubePicture, HiddenColourLeavesFramesInThePenOfTheBackground) {
         Case{1, true, Colour::Rgb(255, 255, 255)}, Case{0, true, Colour::Rgb(0, 0, 0)}}) {
     HeadlessProgram p("[QUIVANE]\nback=" + std::to_string(c.back) + "\n");
     if (c.hideFour) {
-      p.app->Main().ColourShown[4] = 0;
+      p.Game().Filter.ColourShown[4] = 0;
       p.View().Invalidate(false);
       p.Run();
     }

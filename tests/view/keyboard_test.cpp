@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_program.h"
+#include "tests/support/scramble.h"
 
 namespace quivane {
 namespace {
@@ -17,8 +18,8 @@ TEST(Keyboard, LetterRowsStartTheTwentyFourMoves) {
       p.View().RecordMove = [&](int m) { recorded.push_back(m); };
       p.Key(key);
       p.app->PumpStep();
-      EXPECT_EQ(p.Turn().CurMove, move) << key;
-      EXPECT_EQ(p.Turn().TicksLeft, 6) << key;
+      EXPECT_EQ(p.Game().Turn.CurMove, move) << key;
+      EXPECT_EQ(p.Game().Turn.TicksLeft, 6) << key;
       EXPECT_EQ(recorded, std::vector<int>{move}) << key;
     }
   }
@@ -29,9 +30,9 @@ TEST(Keyboard, OtherCharactersTurnNothing) {
   for (char key : {'m', 'M', '1', ' ', '\r', '@'}) {
     p.Key(key);
     p.Run();
-    EXPECT_EQ(p.Turn().TicksLeft, 0) << key;
+    EXPECT_EQ(p.Game().Turn.TicksLeft, 0) << key;
   }
-  EXPECT_EQ(p.View().Cube, CubeModel());
+  EXPECT_EQ(p.View().Cube(), CubeModel());
 }
 
 TEST(Keyboard, LettersWaitForNothingWhileATurnOrAutomaticPlayRuns) {
@@ -40,14 +41,13 @@ TEST(Keyboard, LettersWaitForNothingWhileATurnOrAutomaticPlayRuns) {
   p.Key('w');  // arrives while q's turn animates: dropped, not queued
   p.Run();
   CubeModel expected;
-  expected.RotateSlice(0, 90);
-  expected.CommitTurn(0);
-  EXPECT_EQ(p.View().Cube.Sticker, expected.Sticker);
+  testing::TurnAtOnce(expected, 0);
+  EXPECT_EQ(p.View().Cube().Sticker(), expected.Sticker());
 
-  p.app->Auto.AutoMode = true;
+  p.Game().Auto.AutoMode = true;
   p.Key('e');
   p.Run();
-  EXPECT_EQ(p.View().Cube.Sticker, expected.Sticker);
+  EXPECT_EQ(p.View().Cube().Sticker(), expected.Sticker());
 }
 
 TEST(Keyboard, PauseKeyToggles) {
@@ -55,22 +55,22 @@ TEST(Keyboard, PauseKeyToggles) {
   p.Key('p');
   p.Key('P');  // twice before any paint: back to running, no "PAUSE"
   p.Run();
-  EXPECT_EQ(p.View().PauseState, 0);
+  EXPECT_EQ(p.View().PauseState, Pause::Running);
 
   p.Key('p');
   p.Run();
-  EXPECT_EQ(p.View().PauseState, 1) << "the pause takes effect at the next paint";
+  EXPECT_EQ(p.View().PauseState, Pause::Requested) << "the pause takes effect at the next paint";
   p.View().Invalidate(false);
   p.Run();
-  EXPECT_EQ(p.View().PauseState, 2);
+  EXPECT_EQ(p.View().PauseState, Pause::Paused);
   p.Key('p');
   p.Run();
-  EXPECT_EQ(p.View().PauseState, 0);
+  EXPECT_EQ(p.View().PauseState, Pause::Running);
 }
 
 TEST(Keyboard, UpAndDownMoveTheViewerInStepsOf1000) {
   HeadlessProgram p;
-  TurnState& turn = p.Turn();
+  ViewerState& viewer = p.Game().Viewer;
   struct Case {
     int from;
     unsigned key;
@@ -79,15 +79,15 @@ TEST(Keyboard, UpAndDownMoveTheViewerInStepsOf1000) {
   for (const Case& c :
        {Case{1500, VK_UP, 1000}, Case{1000, VK_UP, 1000}, Case{1199500, VK_DOWN, 1200000},
         Case{1200000, VK_DOWN, 1200000}, Case{30000, VK_UP, 29000}, Case{12000, VK_LEFT, 12000}}) {
-    turn.ViewDistance = c.from;
+    viewer.ViewDistance = c.from;
     p.View().Post(WM_KEYDOWN, c.key);
     p.Run();
-    EXPECT_EQ(turn.ViewDistance, c.to) << c.from;
+    EXPECT_EQ(viewer.ViewDistance, c.to) << c.from;
   }
-  p.app->Auto.AutoMode = true;  // these keys work during automatic play too
+  p.Game().Auto.AutoMode = true;  // these keys work during automatic play too
   p.View().Post(WM_KEYDOWN, VK_DOWN);
   p.Run();
-  EXPECT_EQ(turn.ViewDistance, 13000);
+  EXPECT_EQ(viewer.ViewDistance, 13000);
 }
 
 }  // namespace

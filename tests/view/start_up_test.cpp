@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "settings/settings_file.h"
 #include "tests/support/headless_program.h"
 
@@ -20,22 +18,16 @@ TEST(StartUp, DefaultWindowTree) {
   EXPECT_EQ(p.app->Main().Parent(), &frame);
   EXPECT_EQ(p.View().Title(), "QuivaneChild");
   EXPECT_EQ(p.View().Bounds(), (Rect{0, 0, 420, 315}));
-  EXPECT_EQ(p.Turn().ViewDistance, 12000);
-  EXPECT_EQ(p.Turn().PlayPos, -1);
-  EXPECT_EQ(p.Turn().StepAngle, 15);
+  EXPECT_EQ(p.Game().Viewer.ViewDistance, 12000);
+  EXPECT_EQ(p.Game().List.PlayPos, -1);
+  EXPECT_EQ(p.Game().Turn.StepAngle, 15);
 }
 
 TEST(StartUp, PlacementFromTheSettingsFile) {
-  HeadlessProgram p;
-  p.app.reset();
-  std::ofstream(p.folder / "QUIVANE.INI") << "[QUIVANE]\nx=40\ny=30\ncx=800\ncy=600\npit=1\n";
-  p.app = std::make_unique<TSelvarisApp>(p.host, p.folder / "QUIVANE.INI");
-  p.app->InitMainWindow();
-  p.app->MainWindow()->Create();
-  p.Run();
+  HeadlessProgram p("[QUIVANE]\nx=40\ny=30\ncx=800\ncy=600\npit=1\n");
   EXPECT_EQ(p.app->Frame().Bounds(), (Rect{40, 30, 840, 630}));
   EXPECT_EQ(p.View().Bounds(), (Rect{0, 0, 560, 420}));
-  EXPECT_EQ(p.Turn().StepAngle, 2);
+  EXPECT_EQ(p.Game().Turn.StepAngle, 2);
 }
 
 // Closing the frame destroys the windows and ends the loop; the main window's end writes the
@@ -47,8 +39,8 @@ TEST(Shutdown, ClosingWritesTheSettingsWithTheLastNormalPlacement) {
   frame.HostPlacement({0, 0, 1024, 768}, FrameState::Maximised);
   frame.HostPlacement({0, 700, 160, 730}, FrameState::Minimised);
   bool destroyedView = false;
-  p.app->onDeliver = [&](const Window& w, const Message& m) {
-    if (&w == &p.View() && m.id == WM_DESTROY) destroyedView = true;
+  p.app->onDelivery = [&](const Delivery& d) {
+    if (d.window == &p.View() && d.message.id == WM_DESTROY) destroyedView = true;
   };
   frame.Post(WM_CLOSE);
   p.Run();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "tests/support/delivery_log.h"
 #include "tests/support/geometry_oracle.h"
 #include "tests/support/headless_program.h"
 
@@ -11,37 +14,33 @@ namespace {
 using namespace platform;
 using testing::HeadlessProgram;
 
-struct Notice {
-  unsigned id;
-  WParam wParam;
-  bool operator==(const Notice&) const = default;
-};
+using testing::DeliveryLog;
+using Lines = std::vector<std::string>;
 
-// The cube view's notices as they reach the main window (the paint notice aside).
-class NoticeLog {
- public:
-  explicit NoticeLog(HeadlessProgram& p) {
-    Window* main = &p.app->Main();
-    p.app->onDeliver = [this, main](const Window& w, const Message& m) {
-      if (&w == main && m.id > WM_USER + 1 && m.id <= WM_USER + 5) seen.push_back({m.id, m.wParam});
-    };
-  }
-  std::vector<Notice> seen;
-};
+// Starts list `slot` holding `moves`, as the macro runner does.
+void PlayList(HeadlessProgram& p, int slot, std::initializer_list<int> moves) {
+  ListPlayer& list = p.Game().List;
+  list.MoveLists[slot] = EmptyMoveList();
+  std::copy(moves.begin(), moves.end(), list.MoveLists[slot].begin());
+  list.PlaySlot = slot;
+  list.PlayPos = 0;
+  p.Game().Turn.StartTurn(*moves.begin(), p.app->Options.Resolution());
+  p.View().Invalidate(false);
+}
 
 // Pumps one step at a time and counts the paints that moved the turn on, checking that the
 // model changes only in the last of them, after it has been drawn.
 TEST(TurnAnimation, AQuarterTurnTakesItsTicksAndCommitsInTheLast) {
   for (int pit : {5, 0}) {
     HeadlessProgram p("[QUIVANE]\npit=" + std::to_string(pit) + "\n");
-    const CubeModel before = p.View().Cube;
+    const CubeModel before = p.View().Cube();
     p.Key('q');
     int ticks = 0, commitTick = 0, last = 0;
     while (p.app->PumpStep()) {
-      const int left = p.Turn().TicksLeft;
+      const int left = p.Game().Turn.TicksLeft;
       if (left < last) {
         ++ticks;
-        const bool changed = p.View().Cube.Sticker != before.Sticker;
+        const bool changed = p.View().Cube().Sticker() != before.Sticker();
         if (changed && commitTick == 0) commitTick = ticks;
       }
       last = left;
@@ -49,91 +48,91 @@ TEST(TurnAnimation, AQuarterTurnTakesItsTicksAndCommitsInTheLast) {
     const int expected = p.app->Options.Resolution().TicksPerTurn;
     EXPECT_EQ(ticks, expected);
     EXPECT_EQ(commitTick, expected) << "the model changes in the last tick, not before";
-    EXPECT_EQ(p.Turn().TicksLeft, 0);
-    EXPECT_EQ(p.View().Cube.Sticker[4][6], 0) << "code 0 brought the front's left column up";
+    EXPECT_EQ(p.Game().Turn.TicksLeft, 0);
+    EXPECT_EQ(p.View().Cube().Sticker()[4][6], 0) << "code 0 brought the front's left column up";
   }
 }
 
-TEST(TurnAnimation, SingleTurnReportsItsMoveAndStops) {
-  HeadlessProgram p;
-  NoticeLog log(p);
-  const int before = p.ViewPaints();
+// Everything the pump hands out during one quarter turn at three ticks, in order: each tick's
+// paint, its report to the view itself, the paint notice, and the idle step that asks for the
+// next; the last tick's notices release the move and stop the loop.
+TEST(TurnAnimation, SingleTurnDeliveriesInOrder) {
+  HeadlessProgram p("[QUIVANE]\npit=5\n");
+  DeliveryLog log(p);
   p.Key('w');
   p.Run();
-  EXPECT_EQ(log.seen, (std::vector<Notice>{{WM_USER + 2, 1}}));
-  EXPECT_EQ(p.ViewPaints() - before, 6) << "six ticks and no paint after the commit";
+  const Lines tick = {"view paint", "view WM_ANIMATE 0", "main WM_PAINTED 0", "idle"};
+  Lines expected = {"view WM_CHAR 119"};
+  for (int i = 0; i < 2; ++i) expected.insert(expected.end(), tick.begin(), tick.end());
+  expected.insert(expected.end(), {"view paint", "main WM_TURN_DONE 1", "view WM_ANIMATE 1",
+                                   "main WM_PAINTED 0", "idle"});
+  EXPECT_EQ(log.lines, expected);
 }
 
-TEST(TurnAnimation, ListNoticesAndTheTerminatorLeftInCurMove) {
-  HeadlessProgram p;
-  NoticeLog log(p);
-  TurnState& turn = p.Turn();
-  turn.MoveLists[3] = EmptyMoveList();
-  turn.MoveLists[3][0] = 2;
-  turn.MoveLists[3][1] = 20;
-  turn.PlaySlot = 3;
-  turn.PlayPos = 0;
-  turn.StartTurn(2, p.app->Options.Resolution());
-  p.View().Invalidate(false);
+// A list moves on inside the paint that commits a turn, and its end brings the solver's step in
+// that same paint.
+TEST(TurnAnimation, ListDeliveriesInOrder) {
+  HeadlessProgram p("[QUIVANE]\npit=5\n");
+  DeliveryLog log(p);
+  PlayList(p, kMacroSlot, {2, 20});
+  p.Game().Auto.SolverNext = true;  // set while the list plays: acted on only when it ends
   p.Run();
-  EXPECT_EQ(log.seen, (std::vector<Notice>{{WM_USER + 2, 0}, {WM_USER + 2, 3 | 0x8000}}));
-  EXPECT_EQ(turn.CurMove, -1);
-  EXPECT_EQ(turn.PlayPos, -1);
-
-  // A one-move list, and the next paint draws the cube unturned.
-  log.seen.clear();
-  turn.MoveLists[3][1] = -1;
-  turn.PlayPos = 0;
-  turn.StartTurn(2, p.app->Options.Resolution());
-  p.View().Invalidate(false);
-  p.Run();
-  EXPECT_EQ(log.seen, (std::vector<Notice>{{WM_USER + 2, 3 | 0x8000}}));
-  const CubeModel after = p.View().Cube;
-  p.View().Invalidate(false);
-  p.Run();
-  EXPECT_EQ(p.View().Cube, after);
+  const Lines tick = {"view paint", "view WM_ANIMATE 0", "main WM_PAINTED 0", "idle"};
+  Lines expected;
+  for (int i = 0; i < 2; ++i) expected.insert(expected.end(), tick.begin(), tick.end());
+  expected.insert(expected.end(), {"view paint", "view WM_ANIMATE 0", "main WM_TURN_DONE 0",
+                                   "main WM_PAINTED 0", "idle"});
+  for (int i = 0; i < 2; ++i) expected.insert(expected.end(), tick.begin(), tick.end());
+  expected.insert(expected.end(),
+                  {"view paint", "main WM_TURN_DONE " + std::to_string(kMacroSlot | 0x8000),
+                   "view WM_ANIMATE 1", "main WM_SOLVER_STEP 0", "main WM_PAINTED 0", "idle"});
+  EXPECT_EQ(log.lines, expected);
+  EXPECT_EQ(p.Game().Turn.CurMove, -1) << "the list's terminator is left in CurMove";
+  EXPECT_EQ(p.Game().List.PlayPos, -1);
+  EXPECT_FALSE(p.Game().Auto.SolverNext);
 }
 
-TEST(TurnAnimation, ListEndBringsTheSolverStepInThePaintThatEndsIt) {
-  HeadlessProgram p;
-  NoticeLog log(p);
-  TurnState& turn = p.Turn();
-  turn.MoveLists[kMacroSlot] = EmptyMoveList();
-  turn.MoveLists[kMacroSlot][0] = 20;
-  turn.PlaySlot = kMacroSlot;
-  turn.PlayPos = 0;
-  turn.SolverNext = true;  // set while the list plays: acted on only when it ends
-  turn.StartTurn(20, p.app->Options.Resolution());
+TEST(TurnAnimation, OneMoveListEndsAtItsOnlyCommitAndTheCubeThenStandsStill) {
+  HeadlessProgram p("[QUIVANE]\npit=5\n");
+  DeliveryLog log(p);
+  PlayList(p, 3, {2});
+  p.Run();
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "main WM_TURN_DONE 32771"), 1);
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "main WM_TURN_DONE 0"), 0);
+  const CubeModel after = p.View().Cube();
+  log.lines.clear();
   p.View().Invalidate(false);
   p.Run();
-  EXPECT_EQ(log.seen, (std::vector<Notice>{{WM_USER + 2, kMacroSlot | 0x8000}, {WM_USER + 3, 0}}));
-  EXPECT_FALSE(turn.SolverNext);
+  EXPECT_EQ(p.View().Cube(), after) << "drawn unturned";
+  EXPECT_EQ(log.lines, (Lines{"view paint", "main WM_PAINTED 0", "idle"}));
 }
 
 TEST(TurnAnimation, PendingResetIsHandedToTheMainWindowAtTheNextTick) {
   HeadlessProgram p;
-  NoticeLog log(p);
   p.Key('e');
   p.app->PumpStep();  // the key
   p.app->PumpStep();  // the first tick
-  ASSERT_GT(p.Turn().TicksLeft, 0);
-  p.Turn().ResetPending = true;
+  ASSERT_GT(p.Game().Turn.TicksLeft, 0);
+  p.Game().Turn.ResetPending = true;
+  DeliveryLog log(p);
   p.Run();
-  EXPECT_EQ(log.seen, (std::vector<Notice>{{WM_USER + 5, 0}}));
-  EXPECT_FALSE(p.Turn().ResetPending);
-  EXPECT_GT(p.Turn().TicksLeft, 0) << "no further tick is requested";
+  EXPECT_EQ(log.lines,
+            (Lines{"view WM_ANIMATE 0", "main WM_PAINTED 0", "main WM_RESET_NOW 0", "idle"}));
+  EXPECT_FALSE(p.Game().Turn.ResetPending);
+  EXPECT_GT(p.Game().Turn.TicksLeft, 0) << "no further tick is requested";
 }
 
 TEST(TurnAnimation, SolverAndDemoFlagsFireAtAPaintWithoutATurn) {
   HeadlessProgram p;
-  NoticeLog log(p);
-  p.Turn().SolverNext = true;
-  p.Turn().DemoNext = true;
+  DeliveryLog log(p);
+  p.Game().Auto.SolverNext = true;
+  p.Game().Auto.DemoNext = true;
   p.View().Invalidate(false);
   p.Run();
-  EXPECT_EQ(log.seen, (std::vector<Notice>{{WM_USER + 3, 0}, {WM_USER + 4, 0}}));
-  EXPECT_FALSE(p.Turn().SolverNext);
-  EXPECT_FALSE(p.Turn().DemoNext);
+  EXPECT_EQ(log.lines, (Lines{"view paint", "main WM_SOLVER_STEP 0", "main WM_DEMO_STEP 0",
+                              "main WM_PAINTED 0", "idle"}));
+  EXPECT_FALSE(p.Game().Auto.SolverNext);
+  EXPECT_FALSE(p.Game().Auto.DemoNext);
 }
 
 // A paint request while paused waits; the first idle pass after the pause ends performs it, and
@@ -145,44 +144,47 @@ TEST(TurnAnimation, PauseFreezesATurnPartWay) {
   p.app->PumpStep();  // the first tick
   p.Key('p');         // pause requested
   p.Run();
-  EXPECT_EQ(p.View().PauseState, 2);
-  const int frozenAt = p.Turn().TicksLeft;
+  EXPECT_EQ(p.View().PauseState, Pause::Paused);
+  const int frozenAt = p.Game().Turn.TicksLeft;
   EXPECT_GT(frozenAt, 0);
-  EXPECT_TRUE(p.Turn().RedrawRequested) << "the request stays set while paused";
+  EXPECT_TRUE(p.Game().Turn.RedrawRequested) << "the request stays set while paused";
   p.Run();
-  EXPECT_EQ(p.Turn().TicksLeft, frozenAt);
+  EXPECT_EQ(p.Game().Turn.TicksLeft, frozenAt);
 
   p.View().Post(WM_KEYDOWN, VK_RETURN);
   p.Run();
-  EXPECT_EQ(p.View().PauseState, 0);
-  EXPECT_EQ(p.Turn().TicksLeft, 0);
-  EXPECT_EQ(testing::CheckInvariants(p.View().Cube), "");
+  EXPECT_EQ(p.View().PauseState, Pause::Running);
+  EXPECT_EQ(p.Game().Turn.TicksLeft, 0);
+  EXPECT_EQ(testing::CheckInvariants(p.View().Cube()), "");
 }
 
 TEST(TurnAnimation, ZoomRepeatOnTheTimer) {
   HeadlessProgram p;
-  TurnState& turn = p.Turn();
-  EXPECT_EQ(turn.ViewDistance, 12000);
-  turn.ZoomInHeld = true;
+  ViewerState& viewer = p.Game().Viewer;
+  EXPECT_EQ(viewer.ViewDistance, 12000);
+  viewer.ZoomInHeld = true;
   std::vector<int> distances;
   for (int i = 0; i < 14; ++i) {
     p.host.AdvanceClockAndRun(100);
-    distances.push_back(turn.ViewDistance);
+    distances.push_back(viewer.ViewDistance);
   }
   EXPECT_EQ(distances, (std::vector<int>{11000, 10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000,
                                          2000, 1000, 1000, 1000, 1000}));
-  turn.ViewDistance = 25000;  // the test is made before the step: a full 10000 below 20000
+  // The test is made before the step: a full 10000 from above 20000, 1000 from 20000 itself.
+  for (const auto& [from, to] : {std::pair{25000, 15000}, {20001, 10001}, {20000, 19000}}) {
+    viewer.ViewDistance = from;
+    p.host.AdvanceClockAndRun(100);
+    EXPECT_EQ(viewer.ViewDistance, to) << from;
+  }
+  viewer.ZoomInHeld = false;
+  viewer.ZoomOutHeld = true;
+  viewer.ViewDistance = 20000;
   p.host.AdvanceClockAndRun(100);
-  EXPECT_EQ(turn.ViewDistance, 15000);
-  turn.ZoomInHeld = false;
-  turn.ZoomOutHeld = true;
-  turn.ViewDistance = 20000;
+  EXPECT_EQ(viewer.ViewDistance, 21000);
   p.host.AdvanceClockAndRun(100);
-  EXPECT_EQ(turn.ViewDistance, 21000);
-  p.host.AdvanceClockAndRun(100);
-  EXPECT_EQ(turn.ViewDistance, 31000);
+  EXPECT_EQ(viewer.ViewDistance, 31000);
   p.host.AdvanceClockAndRun(100 * 200);
-  EXPECT_EQ(turn.ViewDistance, 1200000);
+  EXPECT_EQ(viewer.ViewDistance, 1200000);
 }
 
 TEST(TurnAnimation, TimerThatCannotBeMadeAsksRetryOrCancel) {
@@ -194,26 +196,20 @@ TEST(TurnAnimation, TimerThatCannotBeMadeAsksRetryOrCancel) {
   for (const Case& c :
        {Case{2, {Answer::Retry, Answer::Retry}, false}, Case{1, {Answer::Cancel}, true},
         Case{3, {Answer::Retry, Answer::Cancel}, true}}) {
-    platform::HeadlessHost host;
-    host.timerRefusals = c.refusals;
-    for (Answer a : c.answers) host.answers.push_back({a, 0});
-    const auto folder = std::filesystem::temp_directory_path() / "quivane-timer-test";
-    TSelvarisApp app(host, folder / "QUIVANE.INI");
-    app.InitMainWindow();
-    app.MainWindow()->Create();
-    host.RunUntilIdle();
-    EXPECT_EQ(host.boxesShown.size(), c.answers.size());
-    for (const auto& box : host.boxesShown) {
+    HeadlessProgram p({}, [&](HeadlessHost& host) {
+      host.timerRefusals = c.refusals;
+      for (Answer a : c.answers) host.answers.push_back({a, 0});
+    });
+    EXPECT_EQ(p.host.boxesShown.size(), c.answers.size());
+    for (const auto& box : p.host.boxesShown) {
       EXPECT_EQ(box.text, "Could not Create Timer");
       EXPECT_EQ(box.caption, "Quivane");
       EXPECT_EQ(box.buttons, Buttons::RetryCancel);
     }
-    EXPECT_EQ(app.QuitRequested(), c.quits);
+    EXPECT_EQ(p.app->QuitRequested(), c.quits);
     if (c.quits) {
-      EXPECT_EQ(app.ExitCode(), 0);
+      EXPECT_EQ(p.app->ExitCode(), 0);
     }
-    app.DestroyMainWindow();
-    std::filesystem::remove_all(folder);
   }
 }
 
