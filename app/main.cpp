@@ -2,8 +2,9 @@
 #include "platform/qt_host.h"
 #include "settings/settings_file.h"
 
-int main(int argc, char** argv) {
-  quivane::platform::QtHost host(argc, argv);
+// The program takes no command line.
+int main() {
+  quivane::platform::QtHost host;
   quivane::QuivaneApp app(host, quivane::DefaultSettingsPath());
   return app.Run();
 }

@@ -1,5 +1,6 @@
 #include "app/quivane_app.h"
 
+#include "app/frame_placement.h"
 #include "settings/settings_file.h"
 
 namespace quivane {
@@ -10,7 +11,10 @@ QuivaneApp::QuivaneApp(Host& host, std::filesystem::path settingsFile)
     : Application(host, "Quivane"), settingsFile_(std::move(settingsFile)) {}
 
 void QuivaneApp::InitMainWindow() {
-  Options = ReadSettings(settingsFile_);
+  Options = settingsFile_.Read();
+  // Told once, before any window exists, so the box has no owner.
+  if (!settingsFile_.StartUpProblem().empty())
+    MessageBox(nullptr, settingsFile_.StartUpProblem(), Buttons::Ok, Icon::Exclamation);
   auto main = std::make_unique<MainWindow>(*this, Game, Options, settingsFile_);
   mainWindow_ = main.get();
   auto frame = std::make_unique<FrameWindow>(*this, "Quivane", std::move(main));
@@ -19,13 +23,16 @@ void QuivaneApp::InitMainWindow() {
     if (state == FrameState::Normal)
       Options.Window = {outer.left, outer.top, outer.Width(), outer.Height()};
   };
+  // What the file holds may be anything; the frame gets, and the file keeps, what fits.
+  Options.Window = PlacementOnDesktop(Options.Window, host().QueryDesktop());
   const WindowPlacement& w = Options.Window;
   frame->MoveWindow({w.x, w.y, w.x + w.cx, w.y + w.cy});
   SetTopWindow(std::move(frame));
 }
 
+// A box shown before the main window exists may pump, and find no view yet.
 bool QuivaneApp::IdleAction(long) {
-  return View().IdleStep();
+  return mainWindow_ != nullptr && View().IdleStep();
 }
 
 }  // namespace quivane

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/frame_window.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace quivane {
 
@@ -31,7 +32,7 @@ class QuivaneApp : public platform::Application {
   GameState Game;
 
  private:
-  std::filesystem::path settingsFile_;
+  SettingsFile settingsFile_;
   MainWindow* mainWindow_ = nullptr;
 };
 

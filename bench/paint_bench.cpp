@@ -4,19 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <QImage>
 #include <QPainter>
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
-#include "app/quivane_app.h"
-#include "platform/headless_host.h"
+#include "tests/support/headless_program.h"
 #include "view/cube_renderer.h"
 #include "view/drawing_tools.h"
 
@@ -27,37 +23,15 @@ std::string SizeLabel(int width, int height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
-// A settings folder of our own, so the defaults are read and nobody's file is written over.
-class ScratchSettings {
- public:
-  ScratchSettings()
-      : folder_(std::filesystem::temp_directory_path() /
-                ("quivane_paint_bench_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  ~ScratchSettings() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  std::filesystem::path File() const { return folder_ / "QUIVANE.INI"; }
-
- private:
-  std::filesystem::path folder_;
-};
-
 // The paint under test is the view's real one: invalidate, and let the pump deliver it together
 // with the notice it posts, as the game does after every redraw request.
 void BM_ViewPaint(benchmark::State& state) {
   const int frameWidth = static_cast<int>(state.range(0));
   const int frameHeight = static_cast<int>(state.range(1));
-  ScratchSettings settings;
   {
-    platform::HeadlessHost host;
-    QuivaneApp app(host, settings.File());
-    app.InitMainWindow();
-    app.TopWindow()->Create();
-    host.RunUntilIdle();
+    testing::HeadlessProgram program;  // the default settings, in a folder of its own
+    QuivaneApp& app = *program.app;
+    platform::HeadlessHost& host = program.host;
     app.Frame().MoveWindow({0, 0, frameWidth, frameHeight});
     host.RunUntilIdle();
 
@@ -76,7 +50,6 @@ void BM_ViewPaint(benchmark::State& state) {
     state.counters["presents_per_paint"] =
         benchmark::Counter(static_cast<double>(host.presents[&app.View()] - presentsBefore),
                            benchmark::Counter::kAvgIterations);
-    app.DestroyTopWindow();
   }
 }
 BENCHMARK(BM_ViewPaint)

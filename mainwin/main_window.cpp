@@ -8,11 +8,11 @@ namespace quivane {
 using namespace platform;
 
 MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
-                       std::filesystem::path settingsFile)
+                       SettingsFile& settingsFile)
     : Window(app, nullptr, "QuivaneParent"),
       game_(game),
       options_(options),
-      settingsFile_(std::move(settingsFile)) {
+      settingsFile_(settingsFile) {
   Tools.MakeFaceBrushes(options_.FaceColours);
   game_.List.MoveLists = EmptyMoveLists();
   try {
@@ -23,9 +23,12 @@ MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
   view_->SetWantsKeyboard(true);
 }
 
-// Settings are written only at the end of a run, and only while the frame still holds us.
+// Settings are written only at the end of a run, and only while the frame still holds us. A
+// failed save has kept the old file; the box has no owner, as our windows are going.
 MainWindow::~MainWindow() {
-  if (Parent() != nullptr) WriteSettings(options_, settingsFile_);
+  if (Parent() == nullptr) return;
+  const std::string failure = settingsFile_.Write(options_);
+  if (!failure.empty()) App().MessageBox(nullptr, failure, Buttons::Ok, Icon::Stop);
 }
 
 void MainWindow::SetupWindow() {

@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "platform/window.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "view/cube_view.h"
 #include "view/drawing_tools.h"
 
@@ -21,7 +22,7 @@ constexpr unsigned kLayoutCommand = 222;
 class MainWindow : public platform::Window {
  public:
   MainWindow(platform::Application& app, GameState& game, Settings& options,
-             std::filesystem::path settingsFile);
+             SettingsFile& settingsFile);
   ~MainWindow() override;
 
   void SetupWindow() override;
@@ -37,7 +38,7 @@ class MainWindow : public platform::Window {
 
   GameState& game_;
   Settings& options_;
-  std::filesystem::path settingsFile_;
+  SettingsFile& settingsFile_;
   std::unique_ptr<CubeView> view_;
 };
 

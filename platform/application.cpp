@@ -16,10 +16,19 @@ Application::~Application() {
 int Application::Run() {
   InitInstance();
   InitMainWindow();
-  if (topWindow_) topWindow_->Create();
-  const int code = host_.RunMessageLoop();
+  if (topWindow_ && !endingFromOutside_) topWindow_->Create();
+  const int code = endingFromOutside_ ? exitCode_ : host_.RunMessageLoop();
   DestroyTopWindow();
   return code;
+}
+
+void Application::EndFromOutside() {
+  endingFromOutside_ = true;
+  if (!quit_) {
+    quit_ = true;
+    exitCode_ = 0;
+  }
+  host_.WakePump();
 }
 
 void Application::DestroyTopWindow() {
@@ -133,7 +142,11 @@ bool Application::Alive(const Window* window) const {
 
 Answer Application::MessageBox(const Window* owner, std::string_view text, Buttons buttons,
                                Icon icon, int defaultButton) {
-  return host_.ShowMessageBox({owner, std::string(text), name_, buttons, icon, defaultButton});
+  if (endingFromOutside_) return EscapeAnswer(buttons);
+  const Answer answer =
+      host_.ShowMessageBox({owner, std::string(text), name_, buttons, icon, defaultButton});
+  // An end that came while the box was open closed it: whatever was clicked does not count.
+  return endingFromOutside_ ? EscapeAnswer(buttons) : answer;
 }
 
 void Application::Fatal(std::string_view mark, const Window* owner) {

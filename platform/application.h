@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialogs.h"
 #include "platform/host.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 
 namespace quivane::platform {
@@ -43,7 +43,8 @@ class Application {
   }
 
   // InitInstance, InitMainWindow, creates the main window, pumps until the quit message, then
-  // releases the main window. Returns the quit message's exit code.
+  // releases the main window. Returns the quit message's exit code. An end from outside during
+  // start-up leaves the windows uncreated and the pump unstarted.
   int Run();
 
   void SetTopWindow(std::unique_ptr<Window> window) { topWindow_ = std::move(window); }
@@ -58,6 +59,11 @@ class Application {
   // nothing is left to do for now (a paint may be waiting for the next frame).
   bool PumpStep();
   bool QuitRequested() const { return quit_; }
+  // The program is told to end from outside (a signal): the loop ends with 0 and delivers
+  // nothing more, the windows are destroyed as after a close, without its questions. From then
+  // on a message box is not shown; it gives its escape answer at once.
+  void EndFromOutside();
+  bool EndingFromOutside() const { return endingFromOutside_; }
   int ExitCode() const { return exitCode_; }
   bool PaintWaiting() const;
   // When the next timer falls due, or -1 when there is none.
@@ -104,6 +110,7 @@ class Application {
   long idleCount_ = 0;
   bool idleDone_ = false;
   bool quit_ = false;
+  bool endingFromOutside_ = false;
   int exitCode_ = 0;
 };
 

@@ -19,4 +19,11 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// The screens a top-level window can be placed on, in screen coordinates.
+struct Desktop {
+  Rect bounds;   // the bounding rectangle of all screens
+  Rect primary;  // the primary screen
+  bool operator==(const Desktop&) const = default;
+};
+
 }  // namespace quivane::platform

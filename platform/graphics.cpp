@@ -40,15 +40,35 @@ Bitmap::Bitmap(Bitmap&&) noexcept = default;
 Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 
 Bitmap Bitmap::Load(std::string_view resourceName) {
-  Bitmap bitmap;
-  const QString path =
+  return ReadPng(
       QStringLiteral(":/bitmaps/%1.png")
-          .arg(QString::fromUtf8(resourceName.data(), static_cast<qsizetype>(resourceName.size())));
-  QImageReader reader(path, "png");  // no format sniffing: that loads every image plugin
-  reader.setAutoDetectImageFormat(false);
+          .arg(QString::fromUtf8(resourceName.data(), static_cast<qsizetype>(resourceName.size())))
+          .toStdString());
+}
+
+Bitmap Bitmap::ReadPng(const std::string& path) {
+  Bitmap bitmap;
+  QImageReader reader(QString::fromStdString(path), "png");
+  reader.setAutoDetectImageFormat(false);  // no format sniffing: that loads every image plugin
   const QImage loaded = reader.read();
   if (!loaded.isNull()) *bitmap.image_ = loaded.convertToFormat(QImage::Format_RGB32);
   return bitmap;
+}
+
+bool Bitmap::WritePng(const std::string& path) const {
+  return image_->save(QString::fromStdString(path), "png");
+}
+
+// Compared as colours: the unused top byte of a 32-bit pixel may differ between pictures.
+bool Bitmap::SamePixels(const Bitmap& other) const {
+  if (Width() != other.Width() || Height() != other.Height()) return false;
+  for (int y = 0; y < Height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(image_->constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(other.image_->constScanLine(y));
+    for (int x = 0; x < Width(); ++x)
+      if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) return false;
+  }
+  return true;
 }
 
 bool Bitmap::IsNull() const {

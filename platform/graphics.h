@@ -47,11 +47,15 @@ class Bitmap {
 
   // A picture of the program's resources by name ("space", "RedAlert"); empty if there is none.
   static Bitmap Load(std::string_view resourceName);
+  // A PNG file, for reviewed pictures that tests compare with; empty if it cannot be read.
+  static Bitmap ReadPng(const std::string& path);
+  bool WritePng(const std::string& path) const;
 
   bool IsNull() const;
   int Width() const;
   int Height() const;
   Colour PixelAt(int x, int y) const;
+  bool SamePixels(const Bitmap& other) const;
   void Resize(int width, int height);  // contents are lost
   void Fill(Colour colour);
 

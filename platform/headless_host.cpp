@@ -36,7 +36,8 @@ int HeadlessHost::RunUntilIdle(int limit) {
 void HeadlessHost::AdvanceClockAndRun(std::int64_t ms) {
   const std::int64_t end = nowMs_ + ms;
   RunUntilIdle();
-  for (std::int64_t due = app_->NextTimerDueMs(); due >= 0 && due <= end;
+  // Once the loop has ended no timer fires, so none can be waited for.
+  for (std::int64_t due = app_->NextTimerDueMs(); due >= 0 && due <= end && !app_->QuitRequested();
        due = app_->NextTimerDueMs()) {
     nowMs_ = std::max(nowMs_, due);
     RunUntilIdle();
@@ -74,6 +75,8 @@ Answer HeadlessHost::ShowMessageBox(const MessageBoxRequest& request) {
   answers.pop_front();
   for (int i = 0; i < next.pumpStepsFirst && app_->PumpStep(); ++i) {
   }
+  // The application, not the box, turns the answer into the escape answer then.
+  if (next.endFromOutside) app_->EndFromOutside();
   return next.answer;
 }
 

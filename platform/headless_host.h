@@ -34,14 +34,18 @@ class HeadlessHost : public Host {
   void AdvanceClockAndRun(std::int64_t ms);
 
   // Scripted answers to message boxes, taken in order; each may first pump some messages, as
-  // a box open on screen would. Without a script a box is answered with its default button.
+  // a box open on screen would, and may then be ended from outside, as by a signal that comes
+  // while the box is open (whatever the answer, the box then gives its escape answer). Without
+  // a script a box is answered with its default button.
   struct ScriptedAnswer {
     Answer answer = Answer::Ok;
     int pumpStepsFirst = 0;
+    bool endFromOutside = false;
   };
   std::deque<ScriptedAnswer> answers;
   std::vector<MessageBoxRequest> boxesShown;
 
+  Desktop desktop{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}};  // one full-HD screen
   int timerRefusals = 0;                  // the next so many timers cannot be made
   std::map<const Window*, int> presents;  // pictures shown, per window
 
@@ -49,6 +53,7 @@ class HeadlessHost : public Host {
   void DestroyNative(Window&) override {}
   void PlaceNative(Window&) override {}
   void PresentNative(Window& window) override { ++presents[&window]; }
+  Desktop QueryDesktop() const override { return desktop; }
   std::int64_t NowMs() const override { return nowMs_; }
   void TimeOfDay(int& seconds, int& hundredths) const override;
   bool TimerAvailable() override;

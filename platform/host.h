@@ -1,13 +1,14 @@
 #pragma once
 
-// What the platform needs from the world around it: native windows, a clock, message boxes, and
-// a way to wake the pump. The Qt host gives real windows; the headless host runs everything in
-// memory for tests.
+// What the platform needs from the world around it: native windows and the desktop they go on, a
+// clock, message boxes, and a way to wake the pump. The Qt host gives real windows; the headless
+// host runs everything in memory for tests.
 
 #include <cstdint>
 #include <string>
 
-#include "platform/dialogs.h"
+#include "platform/geometry.h"
+#include "platform/message_box.h"
 
 namespace quivane::platform {
 
@@ -27,6 +28,9 @@ class Host {
   // The window's native counterpart should take its new place or show its new picture.
   virtual void PlaceNative(Window& window) = 0;
   virtual void PresentNative(Window& window) = 0;
+
+  // Where top-level windows can go.
+  virtual Desktop QueryDesktop() const = 0;
 
   // Milliseconds since some fixed start.
   virtual std::int64_t NowMs() const = 0;

@@ -17,6 +17,7 @@ constexpr unsigned WM_CLOSE       = 0x0010;
 constexpr unsigned WM_QUIT        = 0x0012;
 constexpr unsigned WM_KEYDOWN     = 0x0100;
 constexpr unsigned WM_CHAR        = 0x0102;
+constexpr unsigned WM_SYSKEYDOWN  = 0x0104;  // a key pressed with Alt held: the menus' chords
 constexpr unsigned WM_COMMAND     = 0x0111;
 constexpr unsigned WM_TIMER       = 0x0113;
 constexpr unsigned WM_MOUSEMOVE   = 0x0200;
@@ -24,7 +25,7 @@ constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 constexpr unsigned WM_LBUTTONUP   = 0x0202;
 constexpr unsigned WM_USER        = 0x0400;
 
-// Virtual key codes of WM_KEYDOWN.
+// Virtual key codes of WM_KEYDOWN and WM_SYSKEYDOWN.
 constexpr unsigned VK_RETURN = 13;
 constexpr unsigned VK_LEFT   = 37;
 constexpr unsigned VK_UP     = 38;
@@ -40,6 +41,7 @@ struct Message {
   unsigned id = 0;
   WParam wParam = 0;
   LParam lParam = 0;
+  bool operator==(const Message&) const = default;
 };
 
 // A point or a size packed into lParam: x (width) in the low word, y (height) in the high word.

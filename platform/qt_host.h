@@ -2,7 +2,8 @@
 
 // The real program's host: every platform window becomes a Qt widget, Qt's input events become
 // posted window messages, and the pump runs inside Qt's event loop. A window is painted at most
-// once per display refresh, so animations run at the screen's pace.
+// once per display refresh, so animations run at the screen's pace. The program takes no command
+// line, so Qt gets none either. SIGTERM, SIGHUP and SIGINT end the program from outside.
 
 #include <memory>
 
@@ -12,7 +13,8 @@ namespace quivane::platform {
 
 class QtHost : public Host {
  public:
-  QtHost(int& argc, char** argv);
+  // Without a display, says so on stderr and ends the process with status 1.
+  QtHost();
   ~QtHost() override;
 
   void Attach(Application& app) override;
@@ -20,6 +22,7 @@ class QtHost : public Host {
   void DestroyNative(Window& window) override;
   void PlaceNative(Window& window) override;
   void PresentNative(Window& window) override;
+  Desktop QueryDesktop() const override;
   std::int64_t NowMs() const override;
   void TimeOfDay(int& seconds, int& hundredths) const override;
   bool CanPaintNow(Window& window) override;

@@ -32,8 +32,7 @@ void Window::Create() {
   app_.host().CreateNative(*this);
   SetupWindow();
   for (Window* child : std::vector<Window*>(children_)) child->Create();
-  surface_.Resize(std::max(bounds_.Width(), 1), std::max(bounds_.Height(), 1));
-  Send(WM_SIZE, SIZE_RESTORED, PackPoint(bounds_.Width(), bounds_.Height()));
+  ResizeSurface();
 }
 
 void Window::Destroy() {
@@ -51,15 +50,17 @@ void Window::MoveWindow(const Rect& bounds) {
   bounds_ = bounds;
   if (!created_) return;
   app_.host().PlaceNative(*this);
-  if (!resized) return;
-  surface_.Resize(std::max(bounds_.Width(), 1), std::max(bounds_.Height(), 1));
-  Send(WM_SIZE, SIZE_RESTORED, PackPoint(bounds_.Width(), bounds_.Height()));
+  if (resized) ResizeSurface();
 }
 
 void Window::HostResized(const Rect& bounds) {
   const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
   bounds_ = bounds;
-  if (!created_ || !resized) return;
+  if (created_ && resized) ResizeSurface();
+}
+
+// The surface follows the size first, so that the WM_SIZE handler can already draw on it.
+void Window::ResizeSurface() {
   surface_.Resize(std::max(bounds_.Width(), 1), std::max(bounds_.Height(), 1));
   Send(WM_SIZE, SIZE_RESTORED, PackPoint(bounds_.Width(), bounds_.Height()));
 }

@@ -69,6 +69,7 @@ class Window {
  private:
   friend class Application;
   void DeliverPaint();
+  void ResizeSurface();
 
   Application& app_;
   Window* parent_;

@@ -1,73 +1,137 @@
 #include "settings/settings_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QString>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/regular_file.h"
+#include "settings/profile_file.h"
+#include "settings/settings_messages.h"
 
 namespace quivane {
 
 namespace {
 
-constexpr const char* kComponentNames = "rgb";
+namespace fs = std::filesystem;
 
-QString ToQString(const std::filesystem::path& file) {
-  return QString::fromStdString(file.string());
+// A signed 32-bit decimal number with blanks around it allowed; anything else (empty, text, a
+// list, hexadecimal, too large) is not a number.
+std::optional<int> DecimalValue(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\v\f";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  if (text.size() > 1 && text[0] == '+' && text[1] >= '0' && text[1] <= '9') text.remove_prefix(1);
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
 }
 
-QString ColourKey(int face, int component) {
-  return QStringLiteral("COLORS/face%1%2").arg(face).arg(QChar(kComponentNames[component]));
+// A missing file is fine, as it is made at exit; anything else not read whole is left alone.
+bool Unusable(const platform::FileRead& found) {
+  return !found.WasRead() && (found.kind != platform::FileKind::Missing || found.error);
 }
 
 int& Component(ColourTriple& colour, int component) {
   return component == 0 ? colour.r : component == 1 ? colour.g : colour.b;
 }
 
-// Reads a signed 32-bit decimal value; anything else (empty, text, a list, too large) is the
-// default. The value may also come back as the int this process wrote, from QSettings' cache.
-int ReadInt(const QSettings& ini, const QString& key, int fallback) {
-  bool ok = false;
-  const int number = ini.value(key).toString().trimmed().toInt(&ok, 10);
-  return ok ? number : fallback;
-}
-
+// Every key in the order it is read and written.
 template <typename Visit>
 void ForEachKey(Settings& s, Visit visit) {
-  visit(QStringLiteral("QUIVANE/x"), s.Window.x);
-  visit(QStringLiteral("QUIVANE/y"), s.Window.y);
-  visit(QStringLiteral("QUIVANE/cx"), s.Window.cx);
-  visit(QStringLiteral("QUIVANE/cy"), s.Window.cy);
-  visit(QStringLiteral("QUIVANE/pit"), s.Pit);
-  visit(QStringLiteral("QUIVANE/back"), s.ShowBackground);
-  visit(QStringLiteral("QUIVANE/dialog"), s.ConfirmDialogs);
+  visit("QUIVANE", "x", s.Window.x);
+  visit("QUIVANE", "y", s.Window.y);
+  visit("QUIVANE", "cx", s.Window.cx);
+  visit("QUIVANE", "cy", s.Window.cy);
+  visit("QUIVANE", "pit", s.Pit);
+  visit("QUIVANE", "back", s.ShowBackground);
+  visit("QUIVANE", "dialog", s.ConfirmDialogs);
   for (int face = 0; face < 6; ++face)
-    for (int component = 0; component < 3; ++component)
-      visit(ColourKey(face, component), Component(s.FaceColours[face], component));
+    for (int component = 0; component < 3; ++component) {
+      const std::string key = "face" + std::to_string(face) + "rgb"[component];
+      visit("COLORS", key, Component(s.FaceColours[face], component));
+    }
+}
+
+// An absolute folder other than the root; a relative or empty one names no place of its own.
+fs::path HomeFolder(const char* value) {
+  if (value == nullptr || value[0] != '/') return {};
+  const fs::path folder = fs::path(value).lexically_normal();
+  return folder == folder.root_path() ? fs::path() : folder;
+}
+
+fs::path AccountHome() {
+  const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+    buffer.resize(buffer.size() * 2);
+  return found != nullptr ? HomeFolder(found->pw_dir) : fs::path();
 }
 
 }  // namespace
 
-std::filesystem::path DefaultSettingsPath() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return std::filesystem::path(folder.toStdString()) / "Quivane" / "QUIVANE.INI";
+fs::path DefaultSettingsPath() {
+  const fs::path file = fs::path("Quivane") / "QUIVANE.INI";
+  if (fs::path config = HomeFolder(std::getenv("XDG_CONFIG_HOME")); !config.empty())
+    return config / file;
+  fs::path home = HomeFolder(std::getenv("HOME"));
+  if (home.empty()) home = AccountHome();
+  return home.empty() ? fs::path() : home / ".config" / file;
 }
 
-Settings ReadSettings(const std::filesystem::path& file) {
+Settings SettingsFile::Read() {
   Settings settings;
-  const QSettings ini(ToQString(file), QSettings::IniFormat);
-  ForEachKey(settings, [&](const QString& key, int& value) { value = ReadInt(ini, key, value); });
+  startUpProblem_.clear();
+  leftAlone_ = false;
+  if (file_.empty()) {
+    startUpProblem_ = NoSettingsPlaceText();
+    leftAlone_ = true;
+    return settings;
+  }
+  const platform::FileRead found = platform::ReadRegularFile(file_, kSettingsFileLimit);
+  if (Unusable(found)) {
+    startUpProblem_ = UnusableSettingsText(file_, found);
+    leftAlone_ = true;
+    return settings;
+  }
+  const ProfileFile profile(found.bytes);
+  ForEachKey(settings, [&](std::string_view section, std::string_view key, int& value) {
+    if (const auto text = profile.Value(section, key)) value = DecimalValue(*text).value_or(value);
+  });
   settings.ApplyLimits();
   return settings;
 }
 
-void WriteSettings(const Settings& settings, const std::filesystem::path& file) {
-  const QString path = ToQString(file);
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QSettings ini(path, QSettings::IniFormat);
+std::string SettingsFile::Write(const Settings& settings) {
+  if (leftAlone_) return {};
+  // The file as it is now, so that whatever else it holds is kept.
+  const platform::FileRead found = platform::ReadRegularFile(file_, kSettingsFileLimit);
+  if (Unusable(found)) return SaveFailedText(file_, found, {});
+
+  ProfileFile profile(found.bytes);
   Settings copy = settings;
-  ForEachKey(copy, [&](const QString& key, int& value) { ini.setValue(key, value); });
-  ini.sync();
+  ForEachKey(copy, [&](std::string_view section, std::string_view key, int& value) {
+    profile.SetValue(section, key, std::to_string(value));
+  });
+  std::error_code error;
+  if (const fs::path folder = found.target.parent_path(); !folder.empty())
+    fs::create_directories(folder, error);
+  if (!error) error = platform::SaveFileAtomically(found.target, profile.Bytes());
+  return error ? SaveFailedText(file_, found, error) : std::string();
+}
+
+Settings ReadSettings(const fs::path& file) {
+  return SettingsFile(file).Read();
 }
 
 }  // namespace quivane

@@ -1,22 +1,48 @@
 #pragma once
 
 // The settings file "QUIVANE.INI": section "QUIVANE" (x, y, cx, cy, pit, back, dialog) and
-// section "COLORS" (face0r ... face5b), decimal values.
+// section "COLORS" (face0r ... face5b), decimal values. Only a regular file of at most 1 MiB is
+// read or written; anything else in its place is left alone and the defaults apply.
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "settings/settings.h"
 
 namespace quivane {
 
-// QUIVANE.INI in the per-user configuration folder (normally ~/.config/Quivane/).
+constexpr std::uintmax_t kSettingsFileLimit = 1 << 20;
+
+// $XDG_CONFIG_HOME/Quivane/QUIVANE.INI, else ~/.config/Quivane/QUIVANE.INI with the home from
+// HOME or, without it, from the account. Empty when there is no home folder at all.
 std::filesystem::path DefaultSettingsPath();
 
-// A missing file, section or key, or a value that is not a decimal integer, gives the default.
-// The limits are applied.
-Settings ReadSettings(const std::filesystem::path& file);
+class SettingsFile {
+ public:
+  explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-// Writes all 25 keys, keeping every other key and section of the file. Errors are ignored.
-void WriteSettings(const Settings& settings, const std::filesystem::path& file);
+  // The file's settings with the limits applied; the defaults when it is missing or unusable.
+  // A missing section or key, or a value that is not a decimal integer, gives the default.
+  Settings Read();
+  // What the player is to be told once at start-up; empty when the file could be used or is
+  // missing. An unusable file is not written at exit either.
+  const std::string& StartUpProblem() const { return startUpProblem_; }
+
+  // Writes all 25 keys into the file as it is now, keeping every other byte, and replaces the
+  // file only when the whole new text was saved. Returns what the player is to be told when
+  // that failed; empty when it worked or when the file is left alone.
+  std::string Write(const Settings& settings);
+
+  const std::filesystem::path& Path() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+  std::string startUpProblem_;
+  bool leftAlone_ = false;
+};
+
+// The settings in `file`, for a reader that need not know what start-up found.
+Settings ReadSettings(const std::filesystem::path& file);
 
 }  // namespace quivane

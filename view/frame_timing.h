@@ -27,7 +27,8 @@ struct FrameTiming {
     FrameSlot = FrameSlot == 6 ? 0 : FrameSlot + 1;
     int sum = 0;
     for (int t : FrameTimes) sum += t;
-    // In double, as written: with a float 1/7 seven paints of 100 would come to 9, not 10.
+    // In double: with a float 1/7, seven paints of 100 would come to 9, not the 10 the meter
+    // starts from.
     FrameMean = static_cast<float>(static_cast<double>(sum) * (1.0 / 7.0));
     if (FrameMean < 1.0f) FrameMean = 1.0f;
     FrameMean = static_cast<float>(1000.0 / FrameMean);

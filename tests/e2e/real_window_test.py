@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Runs the real game in a real X window under its own Xvfb and checks what reaches the screen.
 
-Phase 1 (default settings): the first picture shows the solved cube's three visible faces in the
-cube view and a plain grey panel; the R key turns the front face; closing the window quits with
+Phase 0 (no display): with DISPLAY unset, or naming a display nobody serves, the game says so in
+one line on stderr and exits with status 1.
+Phase 1 (default settings, and Qt's own options on the command line, which change nothing): the
+first picture shows the solved cube's three visible faces in the cube view and a plain grey panel;
+Alt chords turn and zoom nothing; the R key turns the front face; closing the window quits with
 status 0 and writes the settings file.
 Phase 2 (pit=0, one degree per paint): the idle game paints nothing, and one quarter turn is
 exactly 90 cube-view paints, at most one per display frame.
+Phase 3 (ending from outside): SIGTERM ends the running game with status 0 and the settings
+written; and while the start-up message box about an unusable settings file is open, too.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -32,6 +37,11 @@ HIDDEN_FACES = {(144, 0, 0), (18, 166, 18), (44, 44, 200)}  # faces 2, 3, 5: not
 PANEL_GREY = (192, 192, 192)
 
 QUIET_S = 0.4  # no paint-log line for this long: the animation has finished
+
+PLACEMENT_KEYS = {"x", "y", "cx", "cy"}
+
+# Qt's own options, which a program that takes no command line must not let through.
+QT_OPTIONS = ["-qwindowgeometry", "300x200+50+60", "-qwindowtitle", "Hello"]
 
 
 class Failed(Exception):
@@ -277,25 +287,50 @@ class Game:
         with open(self.ini, "w") as f:
             f.write(text)
 
-    def start(self, checks):
+    def launch(self, args=()):
         self.stderr = open(self.stderr_path, "w")
         self.proc = subprocess.Popen(
-            [self.binary],
+            [self.binary, *args],
             env=self.env,
             stdout=self.stderr,
             stderr=subprocess.STDOUT,
             start_new_session=True,
         )
+
+    def visible_windows(self, title):
+        found = xdotool(self.env, "search", "--onlyvisible", "--name", f"^{title}$", check=False)
+        return [int(w) for w in found.split()]
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window, as xdotool reports it; None when it has gone."""
+        out = xdotool(self.env, "getwindowgeometry", "--shell", str(window), check=False)
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        keys = ("X", "Y", "WIDTH", "HEIGHT")
+        return tuple(int(values[k]) for k in keys) if all(k in values for k in keys) else None
+
+    def wait_for_start_up_box(self, limit):
+        """A visible window captioned Quivane that is not the 600 x 450 frame, shown before the
+        cube view's first picture; None when the game starts without one."""
+        deadline = time.monotonic() + limit
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            if self.presents("QuivaneChild"):
+                return None
+            for window in self.visible_windows("Quivane"):
+                size = self.geometry(window)
+                if size is not None and size[2:] != (WINDOW_W, WINDOW_H):
+                    return window
+            time.sleep(0.05)
+        return None
+
+    def start(self, checks, args=()):
+        self.launch(args)
         limit = 30 if self.slow else 10
         deadline = time.monotonic() + limit
         while time.monotonic() < deadline and self.proc.poll() is None:
             if self.window is None:
-                found = xdotool(
-                    self.env, "search", "--onlyvisible", "--name", "^Quivane$", check=False
-                )
-                ids = found.split()
+                ids = self.visible_windows("Quivane")
                 if ids:
-                    self.window = int(ids[0])
+                    self.window = ids[0]
             if self.window is not None and self.presents("QuivaneChild"):
                 break
             time.sleep(0.05)
@@ -350,6 +385,17 @@ class Game:
             code = None
         checks.that(code is not None, "the game exits when its window is closed")
         checks.that(code == 0, "exit status 0 after closing", f"status {code}")
+        return code == 0
+
+    def end_by_signal(self, checks, signo, what):
+        """Sends `signo` and expects the game to end as a close does, with status 0."""
+        self.proc.send_signal(signo)
+        try:
+            code = self.proc.wait(30 if self.slow else 10)
+        except subprocess.TimeoutExpired:
+            code = None
+        name = signal.Signals(signo).name
+        checks.that(code == 0, f"{name} {what}: exit status 0", f"status {code}")
         return code == 0
 
     def tail_stderr(self):
@@ -425,10 +471,15 @@ def mean_xy(points):
 
 
 def phase_picture_and_turn(binary, work, display, slow, checks):
-    print("== phase 1: first picture, the R key, closing", flush=True)
+    print("== phase 1: Qt's options, first picture, Alt chords, the R key, closing", flush=True)
     game = Game(binary, work, "default", display, slow)
     try:
-        game.start(checks)
+        game.start(checks, QT_OPTIONS)
+        checks.that(not game.visible_windows("Hello"), "-qwindowtitle Hello names no window")
+        geometry = game.geometry(game.window)
+        checks.that(geometry == (0, 0, WINDOW_W, WINDOW_H),
+                    "-qwindowgeometry changes nothing: the default 600 x 450 at 0, 0",
+                    f"x, y, width, height {geometry}")
         before = Shot(game.env, os.path.join(work, "solved.png"))
 
         view_area = VIEW_W * VIEW_H
@@ -460,6 +511,12 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
             game.settle()
             moved = game.presents("QuivaneChild", mark)
             checks.that(len(moved) <= 1, f"{chord} turns nothing", f"{len(moved)} presents")
+        # Up alone zooms in, which repaints the view once; with Alt it is the menus' key.
+        mark = game.settle()
+        game.key("alt+Up")
+        game.settle()
+        zoomed = game.presents("QuivaneChild", mark)
+        checks.that(not zoomed, "alt+Up zooms nothing", f"{len(zoomed)} presents")
 
         mark = game.settle()
         game.key("r")
@@ -516,6 +573,10 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
             checks.that("[QUIVANE]" in settings and "pit=4" in settings.split(),
                         "closing writes the settings file with the default pit=4",
                         pit_lines(settings))
+            placement = [f"{k}={v}" for k, v in (("x", 0), ("y", 0), ("cx", 600), ("cy", 450))]
+            checks.that(all(p in settings.split() for p in placement),
+                        "the settings file keeps the default placement",
+                        " ".join(p for p in settings.split() if p.split("=")[0] in PLACEMENT_KEYS))
     finally:
         game.stop()
         report_sanitizers(game, checks)
@@ -584,6 +645,74 @@ def phase_pacing(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+def phase_end_from_outside(binary, work, display, slow, checks):
+    print("== phase 3: SIGTERM, to the running game and during a message box", flush=True)
+    game = Game(binary, work, "sigterm", display, slow)
+    game.write_settings("[QUIVANE]\npit=2\n")
+    try:
+        game.start(checks)
+        if game.end_by_signal(checks, signal.SIGTERM, "to the running game"):
+            settings = read(game.ini).split()
+            checks.that("pit=2" in settings and "cx=600" in settings,
+                        "SIGTERM: the settings file is written", pit_lines(" ".join(settings)))
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+    # A folder where the settings file should be: the game will neither read nor write it, and
+    # says so in a message box at start-up, before any window of its own.
+    game = Game(binary, work, "sigterm-box", display, slow)
+    os.makedirs(game.ini)
+    try:
+        game.launch()
+        box = game.wait_for_start_up_box(30 if slow else 10)
+        if box is None:
+            print("skip: no start-up message box for a folder in the settings file's place",
+                  flush=True)
+        else:
+            print(f"start-up message box: window {box}", flush=True)
+            game.end_by_signal(checks, signal.SIGTERM, "while the start-up message box is open")
+            shown = game.presents("QuivaneChild")
+            checks.that(not shown, "after that SIGTERM no window of the game opens",
+                        f"{len(shown)} cube-view presents")
+            checks.that(os.path.isdir(game.ini), "the folder in the settings file's place stays")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
+def phase_no_display(binary, work, checks):
+    print("== phase 0: no display", flush=True)
+    home = os.path.join(work, "no-display")
+    config = os.path.join(home, "config")
+    os.makedirs(home)
+    env = {
+        k: v
+        for k, v in os.environ.items()
+        if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")
+    }
+    env.update(HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=home)
+    nowhere = next(
+        f":{n}"
+        for n in range(140, 200)
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}")
+    )
+    runs = (
+        ("DISPLAY unset", {}, "DISPLAY is not set"),
+        (f"DISPLAY={nowhere}, served by nobody", {"DISPLAY": nowhere, "QT_QPA_PLATFORM": "xcb"},
+         f"cannot reach DISPLAY={nowhere}"),
+    )
+    for what, extra, reason in runs:
+        result = subprocess.run(
+            [binary], env={**env, **extra}, capture_output=True, text=True, timeout=30
+        )
+        expected = f"quivane: no display to open the window on ({reason})"
+        checks.that(result.returncode == 1, f"{what}: exit status 1", f"status {result.returncode}")
+        checks.that(result.stderr.splitlines() == [expected], f"{what}: that one line on stderr",
+                    repr(result.stderr[-600:]))
+    checks.that(not os.path.exists(config), "without a display nothing is written")
+
+
 def read(path):
     try:
         with open(path) as f:
@@ -624,10 +753,12 @@ def main():
     signal.signal(signal.SIGALRM, overdue)
     signal.alarm(50)
     try:
+        phase_no_display(binary, work, checks)
         xvfb, display = start_xvfb(work)
         print(f"Xvfb on {display}, work in {work}" + (", sanitizer build" if slow else ""))
         phase_picture_and_turn(binary, work, display, slow, checks)
         phase_pacing(binary, work, display, slow, checks)
+        phase_end_from_outside(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))

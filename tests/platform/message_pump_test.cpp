@@ -162,6 +162,47 @@ TEST_F(MessagePump, MessagesToADestroyedWindowAreDropped) {
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"a 2", "idle 0"}));
 }
 
+// An end from outside (a signal) stops every kind of delivery at once, even with all of them due.
+TEST_F(MessagePump, AnEndFromOutsideDeliversNothingMore) {
+  ASSERT_TRUE(a.SetTimer(0, 100));
+  host.AdvanceClock(100);
+  app.onDelivery = [&](const Delivery& d) {
+    if (d.kind == DeliveryKind::Timer) journal.lines.push_back("timer");
+  };
+  a.Post(WM_USER + 1);
+  b.Invalidate(false);
+  app.EndFromOutside();
+  host.AdvanceClockAndRun(1000);
+  EXPECT_EQ(journal.lines, std::vector<std::string>{});
+  EXPECT_TRUE(app.QuitRequested());
+  EXPECT_EQ(app.ExitCode(), 0);
+}
+
+// The end comes while a box is open and pumping: the box closes with its escape answer whatever
+// the script says, what was still queued stays undelivered, and a box asked for afterwards is
+// never shown.
+TEST_F(MessagePump, AnEndDuringAMessageBoxClosesItAndNoOtherOpens) {
+  std::vector<Answer> answers;
+  a.onMessage = [&](const Message& m) {
+    if (m.id != WM_USER + 1) return;
+    host.answers.push_back({Answer::Yes, 1, true});
+    answers.push_back(app.MessageBox(&a, "question", Buttons::YesNo));
+    host.answers.push_back({Answer::Ok, 0, false});
+    answers.push_back(app.MessageBox(&a, "another", Buttons::OkCancel));
+    b.Post(WM_USER + 9);
+  };
+  a.Post(WM_USER + 1);
+  b.Post(WM_USER + 2);
+  a.Post(WM_USER + 3);
+  host.RunUntilIdle();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a 1", "b 2"}));
+  EXPECT_EQ(answers, (std::vector<Answer>{Answer::No, Answer::Cancel}));
+  ASSERT_EQ(host.boxesShown.size(), 1u);
+  EXPECT_EQ(host.boxesShown[0].text, "question");
+  EXPECT_TRUE(app.QuitRequested());
+  EXPECT_EQ(app.ExitCode(), 0);
+}
+
 TEST(Fatal, ShowsTheMarkAndEndsWithMinusOne) {
   HeadlessHost host;
   Journal journal;

@@ -24,6 +24,8 @@ std::string MessageName(unsigned id) {
       return "WM_CHAR";
     case platform::WM_KEYDOWN:
       return "WM_KEYDOWN";
+    case platform::WM_SYSKEYDOWN:
+      return "WM_SYSKEYDOWN";
     default:
       return "message " + std::to_string(id);
   }

@@ -7,6 +7,7 @@
 #include "tests/support/delivery_log.h"
 #include "tests/support/geometry_oracle.h"
 #include "tests/support/headless_program.h"
+#include "view/notices.h"
 
 namespace quivane {
 namespace {
@@ -84,7 +85,7 @@ TEST(TurnAnimation, ListDeliveriesInOrder) {
                                    "main WM_PAINTED 0", "idle"});
   for (int i = 0; i < 2; ++i) expected.insert(expected.end(), tick.begin(), tick.end());
   expected.insert(expected.end(),
-                  {"view paint", "main WM_TURN_DONE " + std::to_string(kMacroSlot | 0x8000),
+                  {"view paint", "main WM_TURN_DONE " + std::to_string(kListEnded | kMacroSlot),
                    "view WM_ANIMATE 1", "main WM_SOLVER_STEP 0", "main WM_PAINTED 0", "idle"});
   EXPECT_EQ(log.lines, expected);
   EXPECT_EQ(p.Game().Turn.CurMove, -1) << "the list's terminator is left in CurMove";
@@ -97,7 +98,8 @@ TEST(TurnAnimation, OneMoveListEndsAtItsOnlyCommitAndTheCubeThenStandsStill) {
   DeliveryLog log(p);
   PlayList(p, 3, {2});
   p.Run();
-  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "main WM_TURN_DONE 32771"), 1);
+  const std::string ended = "main WM_TURN_DONE " + std::to_string(kListEnded | 3);
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), ended), 1);
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "main WM_TURN_DONE 0"), 0);
   const CubeModel after = p.View().Cube();
   log.lines.clear();
@@ -156,6 +158,17 @@ TEST(TurnAnimation, PauseFreezesATurnPartWay) {
   EXPECT_EQ(p.View().PauseState, Pause::Running);
   EXPECT_EQ(p.Game().Turn.TicksLeft, 0);
   EXPECT_EQ(testing::CheckInvariants(p.View().Cube()), "");
+}
+
+// The headless clock stands still, so every paint takes no time: the rate climbs from the 10 of
+// the seven starting entries to the cap of 100 once seven paints have been timed.
+TEST(TurnAnimation, PaintRateFollowsTheLastSevenPaints) {
+  HeadlessProgram p;
+  for (int i = 0; i < 7; ++i) {
+    p.View().Invalidate(false);
+    p.Run();
+  }
+  EXPECT_EQ(p.View().PaintRate, 100);
 }
 
 TEST(TurnAnimation, ZoomRepeatOnTheTimer) {

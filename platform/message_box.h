@@ -1,5 +1,7 @@
 #pragma once
 
+// A message box as the program asks for one: owner, text, caption, buttons, icon.
+
 #include <string>
 
 namespace quivane::platform {
@@ -18,5 +20,19 @@ struct MessageBoxRequest {
   Icon icon = Icon::None;
   int defaultButton = 0;  // 0 the first button, 1 the second
 };
+
+// What Escape gives: the last button.
+constexpr Answer EscapeAnswer(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok:
+      return Answer::Ok;
+    case Buttons::OkCancel:
+    case Buttons::RetryCancel:
+      return Answer::Cancel;
+    case Buttons::YesNo:
+      return Answer::No;
+  }
+  return Answer::Cancel;
+}
 
 }  // namespace quivane::platform

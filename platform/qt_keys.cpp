@@ -1,0 +1,43 @@
+#include "platform/qt_keys.h"
+
+namespace quivane::platform {
+
+namespace {
+
+unsigned VirtualKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_F1:
+      return VK_F1;
+    default:
+      if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return static_cast<unsigned>(qtKey);
+      return 0;
+  }
+}
+
+}  // namespace
+
+std::vector<Message> KeyPressMessages(int key, Qt::KeyboardModifiers modifiers,
+                                      const QString& text) {
+  std::vector<Message> messages;
+  const bool alt = modifiers.testFlag(Qt::AltModifier);
+  if (const unsigned vk = VirtualKey(key))
+    messages.push_back({alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk});
+  if (alt || modifiers.testFlag(Qt::MetaModifier)) return messages;
+  if (text.size() == 1 && text[0].unicode() < 0x80 && text[0].unicode() >= 8)
+    messages.push_back({WM_CHAR, text[0].unicode()});
+  return messages;
+}
+
+}  // namespace quivane::platform

@@ -1,0 +1,104 @@
+#include "platform/qt_native_widget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/frame_window.h"
+#include "platform/qt_keys.h"
+#include "platform/qt_paint_log.h"
+
+namespace quivane::platform {
+
+namespace {
+
+FrameState StateOf(const QWidget& widget) {
+  if (widget.isMinimized()) return FrameState::Minimised;
+  if (widget.isMaximized() || widget.isFullScreen()) return FrameState::Maximised;
+  return FrameState::Normal;
+}
+
+LParam Pack(const QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  return PackPoint(p.x(), p.y());
+}
+
+}  // namespace
+
+NativeWidget::NativeWidget(Window& window, QWidget* parent) : QWidget(parent), window_(window) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(window.WantsKeyboard() ? Qt::StrongFocus : Qt::NoFocus);
+  setMouseTracking(true);
+}
+
+NativeWidget::~NativeWidget() {
+  window_.native = nullptr;
+}
+
+void NativeWidget::paintEvent(QPaintEvent*) {
+  LogPaint("shown", window_.Title());
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, window_.Surface().Image());
+}
+
+void NativeWidget::resizeEvent(QResizeEvent*) {
+  if (isWindow()) Report();
+}
+
+void NativeWidget::moveEvent(QMoveEvent*) {
+  if (isWindow()) Report();
+}
+
+void NativeWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isWindow()) Report();
+  QWidget::changeEvent(event);
+}
+
+void NativeWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  window_.Post(WM_CLOSE);
+}
+
+void NativeWidget::keyPressEvent(QKeyEvent* event) {
+  for (const Message& m : KeyPressMessages(event->key(), event->modifiers(), event->text()))
+    window_.Post(m.id, m.wParam, m.lParam);
+}
+
+void NativeWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) window_.Post(WM_LBUTTONDOWN, 0, Pack(event));
+}
+
+void NativeWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) window_.Post(WM_LBUTTONUP, 0, Pack(event));
+}
+
+void NativeWidget::mouseMoveEvent(QMouseEvent* event) {
+  window_.Post(WM_MOUSEMOVE, 0, Pack(event));
+}
+
+// The frame's client area follows the native window; its outer placement is reported.
+void NativeWidget::Report() {
+  // Settings give the outer size; once the window manager's frame is known, the client area
+  // is made that much smaller so the outer size comes out as asked.
+  if (requestedOuter.isValid()) {
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    if (decoration.width() > 0 || decoration.height() > 0) {
+      const QSize client = requestedOuter - decoration;
+      requestedOuter = QSize();
+      resize(client.expandedTo(QSize(1, 1)));
+      return;
+    }
+  }
+  const QRect g = geometry();
+  window_.HostResized({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+  if (auto* frame = dynamic_cast<FrameWindow*>(&window_)) {
+    const QRect outer = frameGeometry();
+    frame->HostPlacement(
+        {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()},
+        StateOf(*this));
+  }
+}
+
+}  // namespace quivane::platform

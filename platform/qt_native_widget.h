@@ -1,0 +1,41 @@
+#pragma once
+
+// The Qt widget behind a platform window: it shows the window's surface, turns Qt's input events
+// into posted messages, and reports a top-level window's placement.
+
+#include <QSize>
+#include <QWidget>
+
+#include "platform/window.h"
+
+namespace quivane::platform {
+
+class NativeWidget : public QWidget {
+ public:
+  NativeWidget(Window& window, QWidget* parent);
+  ~NativeWidget() override;
+
+  QSize requestedOuter;  // a top-level window's outer size still to be reached
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void Report();
+
+  Window& window_;
+};
+
+inline NativeWidget* WidgetOf(const Window& window) {
+  return static_cast<NativeWidget*>(window.native);
+}
+
+}  // namespace quivane::platform

@@ -1,0 +1,13 @@
+#pragma once
+
+// With QUIVANE_PAINT_LOG naming a file, every picture a window presents and every one Qt shows
+// is logged with the monotonic clock in nanoseconds, for the real-window tests and benchmarks.
+
+#include <string>
+
+namespace quivane::platform {
+
+// `what` is "present" (the program drew) or "shown" (Qt put it on screen).
+void LogPaint(const char* what, const std::string& title);
+
+}  // namespace quivane::platform
