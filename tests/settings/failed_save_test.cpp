@@ -9,10 +9,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "platform/atomic_file.h"
 #include "settings/settings_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/headless_program.h"
 
 namespace quivane {
@@ -21,15 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Buttons;
 using platform::Icon;
+using testing::FileBytes;
 using testing::HeadlessProgram;
 using testing::ScratchFolder;
-
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 long Entries(const fs::path& folder) {
   return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
@@ -68,7 +62,7 @@ TEST(FailedSave, KeepsTheOldFileAndSaysWhy) {
     platform::testing::FailNextSave(c.error);
     p.app.reset();
     if (c.existed) {
-      EXPECT_EQ(Contents(p.SettingsFile()), kOldFile);
+      EXPECT_EQ(FileBytes(p.SettingsFile()), kOldFile);
       EXPECT_EQ(Entries(p.folder), 1) << "only the old file";
     } else {
       EXPECT_EQ(Entries(p.folder), 0) << "no file made";
@@ -128,7 +122,7 @@ TEST_F(RealFailure, AFullDiskKeepsTheOldFile) {
   s.Pit = 5;
   EXPECT_EQ(settings.Write(s),
             SaveFailed(file_, Reason("ディスクの空き容量が足りません", ENOSPC), true));
-  EXPECT_EQ(Contents(file_), old);
+  EXPECT_EQ(FileBytes(file_), old);
   EXPECT_EQ(Entries(disk_), 2) << "the old file and the filler only";
 }
 
@@ -146,7 +140,7 @@ TEST_F(RealFailure, AReadOnlyFolderOrFileKeepsTheOldFile) {
 
   ASSERT_EQ(::mount(nullptr, disk_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=16k"), 0);
   EXPECT_EQ(SettingsFile(file_).Write(s), readOnly);
-  EXPECT_EQ(Contents(file_), kOldFile);
+  EXPECT_EQ(FileBytes(file_), kOldFile);
   EXPECT_EQ(Entries(disk_), 1);
 }
 

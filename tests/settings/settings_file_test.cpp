@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
-#include <sstream>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/headless_program.h"
 
 namespace quivane {
@@ -20,13 +19,8 @@ namespace fs = std::filesystem;
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void Write(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
-  std::string Read() const {
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void Write(const std::string& text) { testing::WriteFileBytes(file_, text); }
+  std::string Read() const { return testing::FileBytes(file_); }
   Settings ReadBack() {
     SettingsFile file(file_);
     Settings s = file.Read();

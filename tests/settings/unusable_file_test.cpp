@@ -6,12 +6,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include "settings/settings_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/headless_program.h"
 
 namespace quivane {
@@ -20,19 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Buttons;
 using platform::Icon;
+using testing::FileBytes;
 using testing::HeadlessProgram;
 using testing::ScratchFolder;
-
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Put(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using testing::WriteFileBytes;
 
 // A settings file that would set "pit" to 1 if it were read, `size` bytes long.
 std::string PitOneFile(std::size_t size) {
@@ -49,7 +39,7 @@ void Look(const fs::path& folder, std::map<std::string, std::string>& seen) {
     const fs::file_status status = fs::symlink_status(p);
     std::string what = std::to_string(static_cast<int>(status.type()));
     if (fs::is_symlink(status)) what += " -> " + fs::read_symlink(p).string();
-    if (fs::is_regular_file(status)) what += " " + Contents(p);
+    if (fs::is_regular_file(status)) what += " " + FileBytes(p);
     seen[p.string()] = what;
     if (fs::is_directory(status)) Look(p, seen);
   }
@@ -87,11 +77,11 @@ TEST(UnusableSettingsFile, DefaultsOneBoxAtStartUpAndNoWrite) {
       {"a folder",
        [](const fs::path& f) {
          fs::create_directory(f);
-         Put(f / "inside", "[QUIVANE]\npit=1\n");
+         WriteFileBytes(f / "inside", "[QUIVANE]\npit=1\n");
        },
        "", "通常のファイルではなく、フォルダーです。"},
-      {"1 MiB and a byte", [](const fs::path& f) { Put(f, PitOneFile((1 << 20) + 1)); }, "",
-       "ファイルが大きすぎます（1048577 バイト。上限は 1048576 バイトです）。"},
+      {"1 MiB and a byte", [](const fs::path& f) { WriteFileBytes(f, PitOneFile((1 << 20) + 1)); },
+       "", "ファイルが大きすぎます（1048577 バイト。上限は 1048576 バイトです）。"},
       {"a loop of links",
        [](const fs::path& f) {
          fs::create_symlink("other", f);
@@ -157,7 +147,7 @@ TEST(UnusableSettingsFile, TheStartUpBoxMayPumpBeforeAnyWindowExists) {
 TEST(UnusableSettingsFile, AFileOfExactlyOneMiBIsRead) {
   ScratchFolder scratch;
   const fs::path path = scratch.Path() / "QUIVANE.INI";
-  Put(path, PitOneFile(1 << 20));
+  WriteFileBytes(path, PitOneFile(1 << 20));
   SettingsFile file(path);
   EXPECT_EQ(file.Read().Pit, 1);
   EXPECT_EQ(file.StartUpProblem(), "");
@@ -186,7 +176,7 @@ TEST(UnusableSettingsFile, ALinkIsFollowedAndStaysALink) {
   HeadlessProgram p;
   RestartOn(p, [](const fs::path& f) {
     fs::create_directory(f.parent_path() / "real");
-    Put(f.parent_path() / "real" / "Q.INI", "[QUIVANE]\r\npit=1\r\n");
+    WriteFileBytes(f.parent_path() / "real" / "Q.INI", "[QUIVANE]\r\npit=1\r\n");
     fs::create_symlink("real/Q.INI", f);
   });
   EXPECT_TRUE(p.host.boxesShown.empty());
@@ -195,7 +185,7 @@ TEST(UnusableSettingsFile, ALinkIsFollowedAndStaysALink) {
   p.app.reset();
   EXPECT_TRUE(p.host.boxesShown.empty());
   EXPECT_EQ(fs::read_symlink(p.SettingsFile()), "real/Q.INI");
-  EXPECT_TRUE(Contents(p.folder / "real" / "Q.INI").starts_with("[QUIVANE]\r\npit=2\r\nx=0\r\n"));
+  EXPECT_TRUE(FileBytes(p.folder / "real" / "Q.INI").starts_with("[QUIVANE]\r\npit=2\r\nx=0\r\n"));
   EXPECT_EQ(Snapshot(p.folder).size(), 3u) << "the link, its folder and its file; nothing else";
 
   RestartOn(p, [](const fs::path& f) { fs::create_symlink("later/Q.INI", f); });
@@ -203,7 +193,7 @@ TEST(UnusableSettingsFile, ALinkIsFollowedAndStaysALink) {
   p.app.reset();
   EXPECT_TRUE(p.host.boxesShown.empty());
   EXPECT_EQ(fs::read_symlink(p.SettingsFile()), "later/Q.INI");
-  EXPECT_TRUE(Contents(p.folder / "later" / "Q.INI").starts_with("[QUIVANE]\nx=0\n"));
+  EXPECT_TRUE(FileBytes(p.folder / "later" / "Q.INI").starts_with("[QUIVANE]\nx=0\n"));
 }
 
 }  // namespace
