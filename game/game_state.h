@@ -7,6 +7,7 @@
 #include <array>
 
 #include "game/move_list.h"
+#include "game/panel_layout.h"
 #include "game/turn_resolution.h"
 
 namespace quivane {
@@ -86,6 +87,7 @@ struct GameState {
   AutoState Auto;
   ViewerState Viewer;
   ColourFilter Filter;
+  PanelLayout Layout;  // recomputed with every size of the main window
 
   // A turn animates or a list plays: new turns are refused, not queued.
   bool TurnBusy() const { return Turn.TurnAnimating() || List.ListPlaying(); }

@@ -45,6 +45,7 @@ long MainWindow::HandleMessage(const Message& message) {
       if (message.wParam == kLayoutCommand) LayOutCubeView();
       return 0;
     case WM_SIZE:
+      game_.Layout = ComputePanelLayout(ClientRect().Width(), ClientRect().Height());
       LayOutCubeView();
       Invalidate(true);
       return 0;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -48,11 +49,15 @@ class HeadlessHost : public Host {
   Desktop desktop{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}};  // one full-HD screen
   int timerRefusals = 0;                  // the next so many timers cannot be made
   std::map<const Window*, int> presents;  // pictures shown, per window
+  std::map<const Window*, std::vector<std::string>> cursorsSet;  // in order, per window
 
   void CreateNative(Window&) override {}
   void DestroyNative(Window&) override {}
   void PlaceNative(Window&) override {}
   void PresentNative(Window& window) override { ++presents[&window]; }
+  void SetNativeCursor(Window& window, std::string_view cursor) override {
+    cursorsSet[&window].emplace_back(cursor);
+  }
   Desktop QueryDesktop() const override { return desktop; }
   std::int64_t NowMs() const override { return nowMs_; }
   void TimeOfDay(int& seconds, int& hundredths) const override;

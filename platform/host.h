@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/geometry.h"
 #include "platform/message_box.h"
@@ -28,6 +29,9 @@ class Host {
   // The window's native counterpart should take its new place or show its new picture.
   virtual void PlaceNative(Window& window) = 0;
   virtual void PresentNative(Window& window) = 0;
+  // The mouse pointer over the window: a cursor of the program's resources by name ("cur_ru"),
+  // or the standard arrow for an empty name.
+  virtual void SetNativeCursor(Window& window, std::string_view cursor) = 0;
 
   // Where top-level windows can go.
   virtual Desktop QueryDesktop() const = 0;

@@ -1,8 +1,10 @@
 #include "platform/qt_host.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPixmap>
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
@@ -148,6 +150,23 @@ void QtHost::PlaceNative(Window& window) {
 void QtHost::PresentNative(Window& window) {
   LogPaint("present", window.Title());
   if (NativeWidget* widget = WidgetOf(window)) widget->update();
+}
+
+// The program's cursors point with their top-left pixel.
+void QtHost::SetNativeCursor(Window& window, std::string_view cursor) {
+  NativeWidget* widget = WidgetOf(window);
+  if (!widget) return;
+  if (cursor.empty()) {
+    widget->unsetCursor();
+    return;
+  }
+  const QPixmap picture(
+      QStringLiteral(":/cursors/%1.png")
+          .arg(QString::fromUtf8(cursor.data(), static_cast<qsizetype>(cursor.size()))));
+  if (picture.isNull())
+    widget->unsetCursor();
+  else
+    widget->setCursor(QCursor(picture, 0, 0));
 }
 
 Desktop QtHost::QueryDesktop() const {

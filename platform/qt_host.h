@@ -22,6 +22,7 @@ class QtHost : public Host {
   void DestroyNative(Window& window) override;
   void PlaceNative(Window& window) override;
   void PresentNative(Window& window) override;
+  void SetNativeCursor(Window& window, std::string_view cursor) override;
   Desktop QueryDesktop() const override;
   std::int64_t NowMs() const override;
   void TimeOfDay(int& seconds, int& hundredths) const override;

@@ -89,6 +89,10 @@ long Window::Send(unsigned id, WParam wParam, LParam lParam) {
   return app_.Deliver(*this, {id, wParam, lParam});
 }
 
+void Window::SetCursor(std::string_view cursor) {
+  if (created_) app_.host().SetNativeCursor(*this, cursor);
+}
+
 bool Window::SetTimer(int id, int periodMs) {
   return created_ && app_.SetTimer(*this, id, periodMs);
 }

@@ -4,6 +4,7 @@
 // platform asks, and shows what it painted on its surface. Program windows derive from it.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -45,6 +46,9 @@ class Window {
   void Invalidate(bool erase);
   void Post(unsigned id, WParam wParam = 0, LParam lParam = 0);
   long Send(unsigned id, WParam wParam = 0, LParam lParam = 0);
+
+  // The mouse pointer over this window: a cursor resource by name, or "" for the standard arrow.
+  void SetCursor(std::string_view cursor);
 
   bool SetTimer(int id, int periodMs);
   void KillTimer(int id);

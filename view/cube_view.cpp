@@ -96,6 +96,12 @@ long CubeView::HandleMessage(const Message& message) {
     case WM_TIMER:
       OnZoomTimer();
       return 0;
+    case WM_LBUTTONDOWN:
+      OnLButtonDown(LowWord(message.lParam), HighWord(message.lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(LowWord(message.lParam), HighWord(message.lParam));
+      return 0;
     case WM_CHAR:
       OnChar(static_cast<unsigned>(message.wParam));
       return 0;

@@ -50,6 +50,7 @@ class CubeView : public platform::Window {
 
   int PaintRate = 0;
   Pause PauseState = Pause::Running;
+  int LastZone = -1;  // the touch zone the mouse was last over, -1 for none
   int TiltAngle = -30;
   int SpinAngle = 40;
   int ViewScale = 7;
@@ -60,6 +61,8 @@ class CubeView : public platform::Window {
   void Resize(int width, int height);
   void OnAnimate(platform::WParam report);
   void OnZoomTimer();
+  void OnLButtonDown(int x, int y);
+  void OnMouseMove(int x, int y);
   void OnChar(unsigned character);
   void OnKeyDown(unsigned key);
   void MoveViewer(int step);

@@ -1,0 +1,41 @@
+// Turning with the mouse: 24 zones around the cube picture, one per move. Resting over a zone
+// shows which way its turn goes; a left click starts it.
+
+#include <array>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "view/cube_view.h"
+
+namespace quivane {
+
+using namespace platform;
+
+namespace {
+
+// Narrow arrows for a single layer, wide ones for the whole cube, by move code.
+constexpr std::array<std::string_view, kMoveCount> kZoneCursors{
+    "cur_ru", "cur_ru", "cur_ru",  "cur_lu",  "cur_lu", "cur_lu", "cur_ru", "cur_ru",
+    "cur_ru", "cur_d",  "cur_d",   "cur_d",   "cur_d",  "cur_d",  "cur_d",  "cur_lu",
+    "cur_lu", "cur_lu", "cur_ru3", "cur_lu3", "cur_r3", "cur_d3", "cur_d3", "cur_l3",
+};
+
+}  // namespace
+
+// The click does not look at automatic mode, unlike the keys: between the solver's lists a
+// player may turn a layer.
+void CubeView::OnLButtonDown(int x, int y) {
+  const int zone = game_.Layout.ZoneAt(x, y);
+  if (zone < 0 || game_.TurnBusy()) return;
+  StartTurn(zone);
+  Invalidate(false);
+}
+
+void CubeView::OnMouseMove(int x, int y) {
+  const int zone = game_.Layout.ZoneAt(x, y);
+  if (zone == LastZone) return;
+  LastZone = zone;
+  SetCursor(zone < 0 ? std::string_view() : kZoneCursors[zone]);
+}
+
+}  // namespace quivane
