@@ -76,9 +76,12 @@ struct ViewerState {
   }
 };
 
-// Which colours the cube shows filled; a hidden colour is drawn as an outline only.
+// Which colours the cube shows filled; a hidden colour is drawn as an outline only. Through the
+// panel, ColourShown is all 1 while the filter is off and equals FilterButtons while it is on.
 struct ColourFilter {
   std::array<int, 6> ColourShown{1, 1, 1, 1, 1, 1};
+  int FilterOn = 0;
+  std::array<int, 6> FilterButtons{0, 0, 0, 0, 1, 0};  // 1: the colour stays filled when on
 };
 
 struct GameState {
