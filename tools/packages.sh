@@ -36,5 +36,7 @@ ensure_packages() {
 # What building the game needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
 # What the tests need on top: test and benchmark libraries, the formatter, and a virtual X
-# display with input and screenshot tools for the real-window tests.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format xvfb xdotool imagemagick)
+# display with input and screenshot tools for the real-window tests, and the checker of the
+# desktop menu entry.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format xvfb xdotool imagemagick
+  desktop-file-utils)
