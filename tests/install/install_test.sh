@@ -15,6 +15,11 @@ while read -r file; do
 done <<'FILES'
 bin/quivane
 share/applications/quivane.desktop
+share/icons/hicolor/16x16/apps/quivane.png
+share/icons/hicolor/48x48/apps/quivane.png
+share/icons/hicolor/256x256/apps/quivane.png
+share/quivane/help/index.html
+share/quivane/help/howto.html
 FILES
 desktop-file-validate "$prefix/share/applications/quivane.desktop" || status=1
 exit $status
