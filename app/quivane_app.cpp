@@ -1,6 +1,7 @@
 #include "app/quivane_app.h"
 
 #include "app/frame_placement.h"
+#include "mainwin/menu_tables.h"
 #include "settings/settings_file.h"
 
 namespace quivane {
@@ -10,6 +11,10 @@ using namespace platform;
 QuivaneApp::QuivaneApp(Host& host, std::filesystem::path settingsFile)
     : Application(host, "Quivane"), settingsFile_(std::move(settingsFile)) {}
 
+void QuivaneApp::InitInstance() {
+  SetAccelerators(kMainAccelerators);
+}
+
 void QuivaneApp::InitMainWindow() {
   Options = settingsFile_.Read();
   // Told once, before any window exists, so the box has no owner.
@@ -18,6 +23,7 @@ void QuivaneApp::InitMainWindow() {
   auto main = std::make_unique<MainWindow>(*this, Game, Options, settingsFile_);
   mainWindow_ = main.get();
   auto frame = std::make_unique<FrameWindow>(*this, "Quivane", std::move(main));
+  frame->SetMenu(kMainMenu);
   // Only the normal state is kept, so the file gets the last placement before a maximise.
   frame->onPlacement = [this](const Rect& outer, FrameState state) {
     if (state == FrameState::Normal)

@@ -21,6 +21,7 @@ class QuivaneApp : public platform::Application {
   // The windows go first: the main window writes the settings held here.
   ~QuivaneApp() override { DestroyTopWindow(); }
 
+  void InitInstance() override;
   void InitMainWindow() override;
   bool IdleAction(long count) override;
 

@@ -84,12 +84,21 @@ struct ColourFilter {
   std::array<int, 6> FilterButtons{0, 0, 0, 0, 1, 0};  // 1: the colour stays filled when on
 };
 
+// The recording of turns for the function buttons, as the panel shows it and the close query
+// reads it.
+struct RecorderState {
+  int Recording = 0;          // 1 while the player's turns are being recorded
+  int RecordCount = 0;        // turns recorded so far, at most 30
+  int FunctionsModified = 0;  // 1 once a slot was registered since start-up or the last save
+};
+
 struct GameState {
   TurnState Turn;
   ListPlayer List;
   AutoState Auto;
   ViewerState Viewer;
   ColourFilter Filter;
+  RecorderState Recorder;
   PanelLayout Layout;  // recomputed with every size of the main window
 
   // A turn animates or a list plays: new turns are refused, not queued.

@@ -1,11 +1,50 @@
 #include "mainwin/main_window.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "mainwin/view_pause.h"
 #include "platform/application.h"
 #include "settings/settings_file.h"
+#include "view/notices.h"
 
 namespace quivane {
 
 using namespace platform;
+
+namespace {
+
+constexpr std::string_view kExitQuestion = "Quivaneを終了します。";
+constexpr std::string_view kUnsavedFunctionsQuestion =
+    "ファンクションボタンが更新されています。\n本当に終了しますか。";
+
+}  // namespace
+
+// The later commands' pauses come from here too, so their handlers hold only the modal part.
+std::span<const MainWindow::Command> MainWindow::CommandTable() {
+  // clang-format off
+  static constexpr Command kCommands[] = {
+      {kOpenPatternCommand,   false, &MainWindow::NotBuiltYet},
+      {kSavePatternCommand,   false, &MainWindow::NotBuiltYet},
+      {kResetCommand,         true,  &MainWindow::Reset},
+      {kShuffleCommand,       false, &MainWindow::NotBuiltYet},
+      {kManualShuffleCommand, false, &MainWindow::NotBuiltYet},
+      {kAutoCommand,          false, &MainWindow::NotBuiltYet},
+      {kDemoCommand,          false, &MainWindow::NotBuiltYet},
+      {kExitCommand,          true,  &MainWindow::Exit},
+      {kOpenFunctionsCommand, true,  &MainWindow::NotBuiltYet},
+      {kSaveFunctionsCommand, true,  &MainWindow::NotBuiltYet},
+      {kViewOptionsCommand,   true,  &MainWindow::NotBuiltYet},
+      {kColourCommand,        true,  &MainWindow::NotBuiltYet},
+      {kHelpContentsCommand,  true,  &MainWindow::HelpContents},
+      {kHelpOnHelpCommand,    true,  &MainWindow::HelpOnHelp},
+      {kAboutCommand,         true,  &MainWindow::NotBuiltYet},
+      {kLayoutCommand,        false, &MainWindow::LayOutCubeView},
+  };
+  // clang-format on
+  return kCommands;
+}
 
 MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
                        SettingsFile& settingsFile)
@@ -21,28 +60,46 @@ MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
     app.Fatal("5");  // the main window has no window yet, so the box has no owner
   }
   view_->SetWantsKeyboard(true);
+  panel_ = std::make_unique<Panel>(*this, game_, options_, Tools, *view_);
 }
 
 // Settings are written only at the end of a run, and only while the frame still holds us. A
 // failed save has kept the old file; the box has no owner, as our windows are going.
 MainWindow::~MainWindow() {
+  App().host().CloseHelp();  // the help pages go with the program
   if (Parent() == nullptr) return;
   const std::string failure = settingsFile_.Write(options_);
   if (!failure.empty()) App().MessageBox(nullptr, failure, Buttons::Ok, Icon::Stop);
 }
 
 void MainWindow::SetupWindow() {
+  if (const auto missing = panel_->LoadBitmaps()) App().Fatal(*missing, this);
   Post(WM_COMMAND, kLayoutCommand);
 }
 
 void MainWindow::Paint(DeviceContext& dc) {
-  dc.FillRect(ClientRect(), Tools.GreyBrush);
+  panel_->Paint(dc, ClientRect().Width(), ClientRect().Height());
 }
 
 long MainWindow::HandleMessage(const Message& message) {
   switch (message.id) {
     case WM_COMMAND:
-      if (message.wParam == kLayoutCommand) LayOutCubeView();
+      OnCommand(static_cast<unsigned>(message.wParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+      panel_->MouseDown(LowWord(message.lParam), HighWord(message.lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      panel_->MouseUp();
+      return 0;
+    case WM_PAINTED:
+      panel_->OnPainted();
+      return 0;
+    case WM_TURN_DONE:
+      panel_->OnTurnDone(message.wParam);
+      return 0;
+    case WM_RESET_NOW:
+      panel_->ResetAll();
       return 0;
     case WM_SIZE:
       game_.Layout = ComputePanelLayout(ClientRect().Width(), ClientRect().Height());
@@ -58,6 +115,42 @@ void MainWindow::LayOutCubeView() {
   const Rect client = ClientRect();
   view_->MoveWindow({0, 0, client.Width() * 70 / 100, client.Height() * 70 / 100});
   Invalidate(true);
+}
+
+// An id the table does not have does nothing, as a command nobody handles.
+void MainWindow::OnCommand(unsigned id) {
+  const std::span<const Command> table = CommandTable();
+  const auto entry =
+      std::find_if(table.begin(), table.end(), [id](const Command& c) { return c.id == id; });
+  if (entry == table.end()) return;
+  std::optional<ViewPause> pause;
+  if (entry->pausesView) pause.emplace(View());
+  (this->*entry->handler)();
+}
+
+void MainWindow::HelpContents() {
+  App().host().ShowHelp("index.html");
+}
+
+void MainWindow::HelpOnHelp() {
+  App().host().ShowHelp("howto.html");
+}
+
+// Through the frame's close path, as its close box: the close query once, then the end.
+void MainWindow::Exit() {
+  if (Window* frame = Parent()) frame->Send(WM_CLOSE);
+}
+
+// Asked whatever the confirmation setting says. The first box's default is OK, the second's
+// Cancel.
+bool MainWindow::CanClose() {
+  ViewPause pause(View());
+  const bool agreed = App().MessageBox(this, kExitQuestion, Buttons::OkCancel) == Answer::Ok &&
+                      (game_.Recorder.FunctionsModified == 0 ||
+                       App().MessageBox(this, kUnsavedFunctionsQuestion, Buttons::OkCancel,
+                                        Icon::Exclamation, 1) == Answer::Ok);
+  if (agreed) pause.Keep();
+  return agreed;
 }
 
 }  // namespace quivane

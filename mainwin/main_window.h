@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "game/game_state.h"
+#include "mainwin/commands.h"
+#include "mainwin/panel.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -14,10 +17,6 @@
 #include "view/drawing_tools.h"
 
 namespace quivane {
-
-// Lays out the cube view. The main window posts it to itself from its setup, so that the
-// layout runs once the frame has given it its first size, after every window exists.
-constexpr unsigned kLayoutCommand = 222;
 
 class MainWindow : public platform::Window {
  public:
@@ -28,18 +27,38 @@ class MainWindow : public platform::Window {
   void SetupWindow() override;
   void Paint(platform::DeviceContext& dc) override;
   long HandleMessage(const platform::Message& message) override;
+  // The close query: always "Quivaneを終了します。", and a second question when function
+  // slots were registered and not saved. The view stays paused when the program ends.
+  bool CanClose() override;
 
   CubeView& View() { return *view_; }
+
+  // Every command the window takes goes through this table. A pausing command runs with the
+  // cube view paused throughout.
+  struct Command {
+    unsigned id;
+    bool pausesView;
+    void (MainWindow::*handler)();
+  };
+  static std::span<const Command> CommandTable();
 
   DrawingTools Tools;
 
  private:
+  void OnCommand(unsigned id);
   void LayOutCubeView();
+  void Exit();
+  void Reset() { panel_->ResetCommand(); }
+  void HelpContents();
+  void HelpOnHelp();
+  // The commands that later work builds; until then they do nothing.
+  void NotBuiltYet() {}
 
   GameState& game_;
   Settings& options_;
   SettingsFile& settingsFile_;
   std::unique_ptr<CubeView> view_;
+  std::unique_ptr<Panel> panel_;
 };
 
 }  // namespace quivane

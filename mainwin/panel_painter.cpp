@@ -118,7 +118,8 @@ void PanelPainter::PaintPanel(DeviceContext& dc, int cx, int cy, const PanelShow
     DrawButton(dc, layout.FunctionButtons[i], empty ? bitmaps_.Func0 : bitmaps_.Btn0);
   }
   for (const PanelRect& zoom : layout.ZoomButtons) DrawButton(dc, zoom, bitmaps_.Btn0);
-  DrawButton(dc, layout.RecordButton, shows.Recording == 0 ? bitmaps_.Btn0 : bitmaps_.Btn);
+  DrawButton(dc, layout.RecordButton,
+             shows.Game.Recorder.Recording == 0 ? bitmaps_.Btn0 : bitmaps_.Btn);
   for (int i = 0; i < kFaceCount; ++i) {
     DrawCell(dc, layout.ColourSwatches[i], tools_.FaceBrushes[i]);
     DrawButton(dc, layout.FilterButtons[i],
@@ -131,7 +132,7 @@ void PanelPainter::PaintPanel(DeviceContext& dc, int cx, int cy, const PanelShow
   DrawOutline(dc, layout.SolverMeter);
   DrawSolverMeter(dc, layout.SolverMeter, shows.Game.Auto.StepNo, shows.Game.Auto.StepTotal);
   DrawOutline(dc, layout.RecordMeter);
-  DrawRecordMeter(dc, layout.RecordMeter, shows.RecordCount);
+  DrawRecordMeter(dc, layout.RecordMeter, shows.Game.Recorder.RecordCount);
 }
 
 }  // namespace quivane

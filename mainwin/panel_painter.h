@@ -29,8 +29,6 @@ struct PanelShows {
   const GameState& Game;
   const CubeModel& Cube;
   int PaintRate = 0;
-  int Recording = 0;
-  int RecordCount = 0;
 };
 
 class PanelPainter {

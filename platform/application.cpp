@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/frame_window.h"
+
 namespace quivane::platform {
 
 Application::Application(Host& host, std::string name) : host_(host), name_(std::move(name)) {
@@ -138,6 +140,16 @@ void Application::Unregister(Window& window) {
 bool Application::Alive(const Window* window) const {
   return std::find(windows_.begin(), windows_.end(), window) != windows_.end() &&
          window->IsCreated();
+}
+
+bool Application::TranslateAccelerator(unsigned virtualKey, KeyModifiers held) {
+  if (accelerators_ == nullptr || !topWindow_ || !topWindow_->IsCreated()) return false;
+  const std::optional<unsigned> command = accelerators_->CommandFor(virtualKey, held);
+  if (!command) return false;
+  auto* frame = dynamic_cast<FrameWindow*>(topWindow_.get());
+  Window& target = frame ? frame->Client() : *topWindow_;
+  target.Post(WM_COMMAND, *command);
+  return true;
 }
 
 Answer Application::MessageBox(const Window* owner, std::string_view text, Buttons buttons,

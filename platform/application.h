@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 
@@ -69,6 +70,12 @@ class Application {
   // When the next timer falls due, or -1 when there is none.
   std::int64_t NextTimerDueMs() const;
 
+  // The keyboard accelerators, applied to every key pressed in the program's windows outside a
+  // modal box. A key that is one posts WM_COMMAND with its command to the top window's client
+  // (the window itself when it is no frame) and goes no further: true then.
+  void SetAccelerators(const AcceleratorTable& table) { accelerators_ = &table; }
+  bool TranslateAccelerator(unsigned virtualKey, KeyModifiers held);
+
   Answer MessageBox(const Window* owner, std::string_view text, Buttons buttons,
                     Icon icon = Icon::None, int defaultButton = 0);
   // A drawing object could not be made: "not enough memory <mark>", then the process ends.
@@ -107,6 +114,7 @@ class Application {
   std::vector<Window*> windows_;
   std::deque<Posted> posted_;
   std::vector<Timer> timers_;
+  const AcceleratorTable* accelerators_ = nullptr;
   long idleCount_ = 0;
   bool idleDone_ = false;
   bool quit_ = false;

@@ -1,5 +1,7 @@
 #include "platform/frame_window.h"
 
+#include <algorithm>
+
 #include "platform/application.h"
 
 namespace quivane::platform {
@@ -17,7 +19,7 @@ FrameWindow::~FrameWindow() {
 long FrameWindow::HandleMessage(const Message& message) {
   switch (message.id) {
     case WM_SIZE:
-      client_->MoveWindow(ClientRect());
+      client_->MoveWindow(ClientArea());
       return 0;
     case WM_CLOSE:
       if (CanClose()) {
@@ -28,6 +30,23 @@ long FrameWindow::HandleMessage(const Message& message) {
     default:
       return Window::HandleMessage(message);
   }
+}
+
+bool FrameWindow::ChooseMenuItem(unsigned id) {
+  if (!IsCreated() || menu_ == nullptr || !menu_->HasCommand(id)) return false;
+  client_->Post(WM_COMMAND, id);
+  return true;
+}
+
+Rect FrameWindow::ClientArea() const {
+  const Rect all = ClientRect();
+  return {all.left, std::min(all.top + menuBarHeight_, all.bottom), all.right, all.bottom};
+}
+
+void FrameWindow::HostMenuBarHeight(int height) {
+  if (height == menuBarHeight_) return;
+  menuBarHeight_ = height;
+  if (IsCreated()) client_->MoveWindow(ClientArea());
 }
 
 void FrameWindow::HostPlacement(const Rect& outer, FrameState state) {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/application.h"
+#include "platform/frame_window.h"
 
 namespace quivane::platform {
 
@@ -23,6 +24,21 @@ void EnsureGuiApplication() {
 
 HeadlessHost::HeadlessHost() {
   EnsureGuiApplication();
+}
+
+void HeadlessHost::CreateNative(Window& window) {
+  auto* frame = dynamic_cast<FrameWindow*>(&window);
+  if (frame && frame->GetMenu()) frame->HostMenuBarHeight(menuBarHeight);
+}
+
+bool HeadlessHost::ChooseMenuItem(unsigned id) {
+  auto* frame = dynamic_cast<FrameWindow*>(app_->TopWindow());
+  return frame != nullptr && frame->ChooseMenuItem(id);
+}
+
+void HeadlessHost::PressKey(Window& focus, unsigned virtualKey, KeyModifiers held) {
+  if (app_->TranslateAccelerator(virtualKey, held)) return;
+  focus.Post(Holds(held, KeyModifiers::Alt) ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey);
 }
 
 int HeadlessHost::RunUntilIdle(int limit) {

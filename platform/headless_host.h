@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/menu.h"
 
 namespace quivane::platform {
 
@@ -46,15 +47,28 @@ class HeadlessHost : public Host {
   std::deque<ScriptedAnswer> answers;
   std::vector<MessageBoxRequest> boxesShown;
 
+  // The player chooses an item of the top window's menu, as a click on it would: WM_COMMAND
+  // with its id is posted to the frame's client. False, and nothing posted, for an id the menu
+  // does not have.
+  bool ChooseMenuItem(unsigned id);
+  // A key pressed in `focus`, as the Qt host takes it: an accelerator becomes its command, any
+  // other key its key-down (a system key-down with Alt held).
+  void PressKey(Window& focus, unsigned virtualKey, KeyModifiers held = KeyModifiers::None);
+
+  // What a frame's menu bar takes from the top of its area; no bar is drawn.
+  int menuBarHeight = 0;
+
   Desktop desktop{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}};  // one full-HD screen
   int timerRefusals = 0;                  // the next so many timers cannot be made
   std::map<const Window*, int> presents;  // pictures shown, per window
   std::map<const Window*, std::vector<std::string>> cursorsSet;  // in order, per window
+  std::vector<std::string> helpPagesShown;
+  bool helpOpen = false;
 
-  void CreateNative(Window&) override {}
+  void CreateNative(Window& window) override;
   void DestroyNative(Window&) override {}
   void PlaceNative(Window&) override {}
-  void PresentNative(Window& window) override { ++presents[&window]; }
+  void PresentNative(Window& window, const Rect&) override { ++presents[&window]; }
   void SetNativeCursor(Window& window, std::string_view cursor) override {
     cursorsSet[&window].emplace_back(cursor);
   }
@@ -65,6 +79,11 @@ class HeadlessHost : public Host {
   bool CanPaintNow(Window&) override { return true; }
   void WakePump() override {}
   Answer ShowMessageBox(const MessageBoxRequest& request) override;
+  void ShowHelp(std::string_view page) override {
+    helpPagesShown.emplace_back(page);
+    helpOpen = true;
+  }
+  void CloseHelp() override { helpOpen = false; }
   [[noreturn]] void ExitProcess(int status) override { throw ProcessExit(status); }
   int RunMessageLoop() override;
 

@@ -28,7 +28,8 @@ class Host {
   virtual void DestroyNative(Window& window) = 0;
   // The window's native counterpart should take its new place or show its new picture.
   virtual void PlaceNative(Window& window) = 0;
-  virtual void PresentNative(Window& window) = 0;
+  // `area` is the part of the picture that changed, in the window's client coordinates.
+  virtual void PresentNative(Window& window, const Rect& area) = 0;
   // The mouse pointer over the window: a cursor of the program's resources by name ("cur_ru"),
   // or the standard arrow for an empty name.
   virtual void SetNativeCursor(Window& window, std::string_view cursor) = 0;
@@ -49,6 +50,10 @@ class Host {
   virtual void WakePump() = 0;
 
   virtual Answer ShowMessageBox(const MessageBoxRequest& request) = 0;
+  // The help window at one of the built-in help pages ("index.html"); it stays open beside the
+  // game until closed or until CloseHelp.
+  virtual void ShowHelp(std::string_view page) = 0;
+  virtual void CloseHelp() = 0;
   [[noreturn]] virtual void ExitProcess(int status) = 0;
 
   // Runs the pump until the quit message; returns its exit code.

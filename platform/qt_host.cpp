@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 #include <QTime>
@@ -12,8 +13,11 @@
 #include <cstdlib>
 
 #include "platform/application.h"
+#include "platform/frame_window.h"
 #include "platform/qt_display.h"
 #include "platform/qt_end_signals.h"
+#include "platform/qt_help_window.h"
+#include "platform/qt_menu_bar.h"
 #include "platform/qt_message_box.h"
 #include "platform/qt_native_widget.h"
 #include "platform/qt_paint_log.h"
@@ -41,9 +45,16 @@ struct QtHost::State {
   QHash<const Window*, qint64> lastFrame;  // the display frame each window last painted in
   qint64 paintAllowedFrame = -1;           // the frame a refused paint waits for
   EndSignals endSignals{[this] { EndFromOutside(); }};
+  HelpWindow help;
 
   State() {
     opening.Opened();
+    // The icon "QUIVANE" in every size it is drawn at, for the title bar and the task list.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+      icon.addFile(QStringLiteral(":/icons/QUIVANE-%1.png").arg(size), QSize(size, size));
+    qt.setWindowIcon(icon);
+    qt.setDesktopFileName(QStringLiteral("quivane"));  // matches the installed menu entry
     clock.start();
     pumpTimer.setSingleShot(true);
     pumpTimer.setTimerType(Qt::PreciseTimer);
@@ -118,6 +129,11 @@ void QtHost::CreateNative(Window& window) {
     widget->move(b.left, b.top);
     widget->resize(std::max(b.Width(), 1), std::max(b.Height(), 1));
     widget->requestedOuter = widget->size();
+    if (auto* frame = dynamic_cast<FrameWindow*>(&window); frame && frame->GetMenu()) {
+      widget->menuBar = BuildMenuBar(*frame->GetMenu(), widget,
+                                     [frame](unsigned id) { frame->ChooseMenuItem(id); });
+      widget->LayOutMenuBar();
+    }
     widget->show();
   } else {
     widget->setGeometry(b.left, b.top, b.Width(), b.Height());
@@ -147,9 +163,11 @@ void QtHost::PlaceNative(Window& window) {
   }
 }
 
-void QtHost::PresentNative(Window& window) {
+// Only the changed part is shown again, so a redrawn meter does not cost a whole window.
+void QtHost::PresentNative(Window& window, const Rect& area) {
   LogPaint("present", window.Title());
-  if (NativeWidget* widget = WidgetOf(window)) widget->update();
+  if (NativeWidget* widget = WidgetOf(window))
+    widget->update(area.left, area.top, area.Width(), area.Height());
 }
 
 // The program's cursors point with their top-left pixel.
@@ -207,6 +225,14 @@ Answer QtHost::ShowMessageBox(const MessageBoxRequest& request) {
   if (request.owner)
     if (NativeWidget* widget = WidgetOf(*request.owner)) owner = widget->window();
   return ShowQtMessageBox(request, owner);
+}
+
+void QtHost::ShowHelp(std::string_view page) {
+  state_->help.Show(QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
+}
+
+void QtHost::CloseHelp() {
+  state_->help.Close();
 }
 
 void QtHost::ExitProcess(int status) {

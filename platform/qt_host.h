@@ -21,7 +21,7 @@ class QtHost : public Host {
   void CreateNative(Window& window) override;
   void DestroyNative(Window& window) override;
   void PlaceNative(Window& window) override;
-  void PresentNative(Window& window) override;
+  void PresentNative(Window& window, const Rect& area) override;
   void SetNativeCursor(Window& window, std::string_view cursor) override;
   Desktop QueryDesktop() const override;
   std::int64_t NowMs() const override;
@@ -29,6 +29,8 @@ class QtHost : public Host {
   bool CanPaintNow(Window& window) override;
   void WakePump() override;
   Answer ShowMessageBox(const MessageBoxRequest& request) override;
+  void ShowHelp(std::string_view page) override;
+  void CloseHelp() override;
   [[noreturn]] void ExitProcess(int status) override;
   int RunMessageLoop() override;
 

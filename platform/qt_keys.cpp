@@ -2,9 +2,7 @@
 
 namespace quivane::platform {
 
-namespace {
-
-unsigned VirtualKey(int qtKey) {
+unsigned VirtualKeyOf(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -26,13 +24,19 @@ unsigned VirtualKey(int qtKey) {
   }
 }
 
-}  // namespace
+KeyModifiers AcceleratorModifiers(Qt::KeyboardModifiers modifiers) {
+  KeyModifiers held = KeyModifiers::None;
+  if (modifiers.testFlag(Qt::ShiftModifier)) held = held | KeyModifiers::Shift;
+  if (modifiers.testFlag(Qt::ControlModifier)) held = held | KeyModifiers::Control;
+  if (modifiers.testFlag(Qt::AltModifier)) held = held | KeyModifiers::Alt;
+  return held;
+}
 
 std::vector<Message> KeyPressMessages(int key, Qt::KeyboardModifiers modifiers,
                                       const QString& text) {
   std::vector<Message> messages;
   const bool alt = modifiers.testFlag(Qt::AltModifier);
-  if (const unsigned vk = VirtualKey(key))
+  if (const unsigned vk = VirtualKeyOf(key))
     messages.push_back({alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk});
   if (alt || modifiers.testFlag(Qt::MetaModifier)) return messages;
   if (text.size() == 1 && text[0].unicode() < 0x80 && text[0].unicode() >= 8)

@@ -6,6 +6,7 @@
 #include <Qt>
 #include <vector>
 
+#include "platform/menu.h"
 #include "platform/messages.h"
 
 namespace quivane::platform {
@@ -15,5 +16,10 @@ namespace quivane::platform {
 // menus and never reach a window as keys. The logo key gives no character either.
 std::vector<Message> KeyPressMessages(int key, Qt::KeyboardModifiers modifiers,
                                       const QString& text);
+
+// The virtual key of a Qt key, 0 for one the program does not know; and the modifiers an
+// accelerator is matched against (the keypad and the logo key are not among them).
+unsigned VirtualKeyOf(int key);
+KeyModifiers AcceleratorModifiers(Qt::KeyboardModifiers modifiers);
 
 }  // namespace quivane::platform

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/application.h"
 #include "platform/frame_window.h"
 #include "platform/qt_keys.h"
 #include "platform/qt_paint_log.h"
@@ -62,6 +63,9 @@ void NativeWidget::closeEvent(QCloseEvent* event) {
 }
 
 void NativeWidget::keyPressEvent(QKeyEvent* event) {
+  if (window_.App().TranslateAccelerator(VirtualKeyOf(event->key()),
+                                         AcceleratorModifiers(event->modifiers())))
+    return;
   for (const Message& m : KeyPressMessages(event->key(), event->modifiers(), event->text()))
     window_.Post(m.id, m.wParam, m.lParam);
 }
@@ -78,6 +82,15 @@ void NativeWidget::mouseMoveEvent(QMouseEvent* event) {
   window_.Post(WM_MOUSEMOVE, 0, Pack(event));
 }
 
+void NativeWidget::LayOutMenuBar() {
+  auto* frame = dynamic_cast<FrameWindow*>(&window_);
+  if (menuBar == nullptr || frame == nullptr) return;
+  int height = menuBar->heightForWidth(width());
+  if (height <= 0) height = menuBar->sizeHint().height();
+  menuBar->setGeometry(0, 0, width(), height);
+  frame->HostMenuBarHeight(height);
+}
+
 // The frame's client area follows the native window; its outer placement is reported.
 void NativeWidget::Report() {
   // Settings give the outer size; once the window manager's frame is known, the client area
@@ -91,6 +104,7 @@ void NativeWidget::Report() {
       return;
     }
   }
+  LayOutMenuBar();
   const QRect g = geometry();
   window_.HostResized({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
   if (auto* frame = dynamic_cast<FrameWindow*>(&window_)) {

@@ -3,6 +3,7 @@
 // The Qt widget behind a platform window: it shows the window's surface, turns Qt's input events
 // into posted messages, and reports a top-level window's placement.
 
+#include <QMenuBar>
 #include <QSize>
 #include <QWidget>
 
@@ -15,7 +16,11 @@ class NativeWidget : public QWidget {
   NativeWidget(Window& window, QWidget* parent);
   ~NativeWidget() override;
 
-  QSize requestedOuter;  // a top-level window's outer size still to be reached
+  QSize requestedOuter;         // a top-level window's outer size still to be reached
+  QMenuBar* menuBar = nullptr;  // a frame's menu bar, across the top of the widget
+
+  // Gives the menu bar the widget's width and the frame the height it takes.
+  void LayOutMenuBar();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -101,7 +101,11 @@ void Window::KillTimer(int id) {
 }
 
 void Window::Present() {
-  if (created_) app_.host().PresentNative(*this);
+  Present(ClientRect());
+}
+
+void Window::Present(const Rect& area) {
+  if (created_) app_.host().PresentNative(*this, area);
 }
 
 void Window::DeliverPaint() {

@@ -62,6 +62,8 @@ class Window {
   const Bitmap& Surface() const { return surface_; }
   // Shows the surface after drawing on it outside a paint.
   void Present();
+  // Shows only `area` of the surface again, after drawing on that part of it.
+  void Present(const Rect& area);
 
   Application& App() { return app_; }
   Window* Parent() { return parent_; }

@@ -4,11 +4,13 @@
 Phase 0 (no display): with DISPLAY unset, or naming a display nobody serves, the game says so in
 one line on stderr and exits with status 1.
 Phase 1 (default settings, and Qt's own options on the command line, which change nothing): the
-first picture shows the solved cube's three visible faces in the cube view and a plain grey panel;
-Alt chords turn and zoom nothing; the R key turns the front face; closing the window quits with
-status 0 and writes the settings file.
+first picture shows a menu bar across the top, the solved cube's three visible faces in the cube
+view below it and a plain grey panel; Alt chords turn and zoom nothing; the R key turns the front
+face; Shift+F1 reaches the main window as a command; Alt+F opens the File menu with its items;
+File > Exit asks, and OK quits with status 0 and writes the settings file.
 Phase 2 (pit=0, one degree per paint): the idle game paints nothing, and one quarter turn is
-exactly 90 cube-view paints, at most one per display frame.
+exactly 90 cube-view paints, at most one per display frame; the window manager's close asks too,
+and OK quits.
 Phase 3 (ending from outside): SIGTERM ends the running game with status 0 and the settings
 written; and while the start-up message box about an unusable settings file is open, too.
 
@@ -28,13 +30,32 @@ import time
 
 SCREEN_W, SCREEN_H = 1024, 768
 WINDOW_W, WINDOW_H = 600, 450  # the default placement, at (0, 0); no window manager adds a frame
-VIEW_W, VIEW_H = WINDOW_W * 70 // 100, WINDOW_H * 70 // 100
 
 WHITE = (210, 210, 210)  # face 0, front
 YELLOW = (232, 232, 0)  # face 1, right
 RED = (248, 44, 44)  # face 4, top
 HIDDEN_FACES = {(144, 0, 0), (18, 166, 18), (44, 44, 200)}  # faces 2, 3, 5: not visible solved
 PANEL_GREY = (192, 192, 192)
+
+
+
+class Layout:
+    """Where things lie in the window at (0, 0): the menu bar across the top, the main window in
+    the rest, and the cube view at the main window's top left, 70 % of its width and height."""
+
+    def __init__(self, menu_h):
+        self.menu_h = menu_h
+        self.view_top = menu_h
+        self.view_w = WINDOW_W * 70 // 100
+        self.view_h = (WINDOW_H - menu_h) * 70 // 100
+
+    def centre(self, x, y, a, b):
+        """The centre on the screen of a panel element at design point (x, y) whose size is the
+        main window's client size divided by (a, b), in a 640 x 480 design space."""
+        cx, cy = WINDOW_W, WINDOW_H - self.menu_h
+        left, top = x * cx // 640, y * cy // 480
+        return left + cx // a // 2, self.menu_h + top + cy // b // 2
+
 
 QUIET_S = 0.4  # no paint-log line for this long: the animation has finished
 
@@ -371,21 +392,44 @@ class Game:
         xdotool(self.env, "windowfocus", "--sync", str(self.window))
         xdotool(self.env, "key", "--clearmodifiers", name)
 
+    def wait_for_box(self, limit):
+        """A visible window captioned Quivane other than the game's own: a message box."""
+        deadline = time.monotonic() + limit
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            for window in self.visible_windows("Quivane"):
+                if window != self.window:
+                    return window
+            time.sleep(0.05)
+        return None
+
+    def answer_exit_question(self, checks, how, shot=None):
+        """Expects the exit question, answers it with Enter (OK is its default button) and
+        expects a clean exit. `shot` names a screenshot of the question."""
+        box = self.wait_for_box(30 if self.slow else 10)
+        checks.require(box is not None, f"{how} asks before the game ends")
+        if shot:
+            time.sleep(0.3)
+            Shot(self.env, shot)
+        xdotool(self.env, "windowfocus", "--sync", str(box))
+        xdotool(self.env, "key", "--clearmodifiers", "Return")
+        try:
+            code = self.proc.wait(30 if self.slow else 10)
+        except subprocess.TimeoutExpired:
+            code = None
+        checks.that(code is not None, f"the game exits after OK to {how}'s question")
+        checks.that(code == 0, f"exit status 0 after {how}", f"status {code}")
+        return code == 0
+
     def close(self, checks):
-        """Closes the window the way a window manager would and expects a clean exit."""
+        """Closes the window the way a window manager would, answers OK and expects a clean
+        exit."""
         xd = XDisplay(self.display)
         try:
             sent = xd.send_delete_window(self.window)
         finally:
             xd.close()
         checks.require(sent, "WM_DELETE_WINDOW sent")
-        try:
-            code = self.proc.wait(30 if self.slow else 10)
-        except subprocess.TimeoutExpired:
-            code = None
-        checks.that(code is not None, "the game exits when its window is closed")
-        checks.that(code == 0, "exit status 0 after closing", f"status {code}")
-        return code == 0
+        return self.answer_exit_question(checks, "closing the window")
 
     def end_by_signal(self, checks, signo, what):
         """Sends `signo` and expects the game to end as a close does, with status 0."""
@@ -424,7 +468,8 @@ def xdotool(env, *args, check=True):
 
 
 class Shot:
-    def __init__(self, env, path):
+    def __init__(self, env, path, layout=None):
+        self.layout = layout
         subprocess.run(["import", "-window", "root", path], env=env, check=True, timeout=10)
         raw = subprocess.run(
             ["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True, timeout=10
@@ -439,23 +484,62 @@ class Shot:
 
     def view_pixels(self):
         """(x, y, colour) of every pixel of the cube view."""
-        for y in range(VIEW_H):
-            row = self.raw[y * SCREEN_W * 3 : (y * SCREEN_W + VIEW_W) * 3]
-            for x in range(VIEW_W):
+        lay = self.layout
+        for y in range(lay.view_top, lay.view_top + lay.view_h):
+            row = self.raw[y * SCREEN_W * 3 : (y * SCREEN_W + lay.view_w) * 3]
+            for x in range(lay.view_w):
                 yield x, y, tuple(row[x * 3 : x * 3 + 3])
 
     def where(self, colour):
         return {(x, y) for x, y, c in self.view_pixels() if c == colour}
 
-    def panel_off_grey(self):
-        """Pixels of the window outside the cube view that are not the panel's grey."""
-        bad = 0
+    def menu_bar_height(self):
+        """Rows at the top of the window above the cube view's starfield, which is near-black
+        but for its stars."""
         for y in range(WINDOW_H):
-            x0 = VIEW_W if y < VIEW_H else 0
-            for x in range(x0, WINDOW_W):
-                if self.at(x, y) != PANEL_GREY:
-                    bad += 1
-        return bad
+            dark = sum(1 for x in range(0, 200) if max(self.at(x, y)) < 40)
+            if dark > 150:
+                return y
+        return WINDOW_H
+
+
+def popup_rows(plain, shown, top):
+    """The rows of a popup menu that `shown` has over `plain` below y = `top`: its items as "I",
+    its separators as "S", top to bottom, and for each item whether it has dark (not greyed)
+    text. A row of ink is kept with the one above when at most two blank rows part them, so an
+    access key's underline stays with its item."""
+    changed = [(x, y) for y in range(top, WINDOW_H) for x in range(WINDOW_W)
+               if plain.at(x, y) != shown.at(x, y)]
+    if not changed:
+        return "", []
+    left, right = min(x for x, _ in changed), max(x for x, _ in changed)
+    upper, lower = min(y for _, y in changed), max(y for _, y in changed)
+    counts = {}
+    for y in range(upper, lower + 1):
+        for x in range(left, right + 1):
+            c = shown.at(x, y)
+            counts[c] = counts.get(c, 0) + 1
+    background = max(counts, key=counts.get)
+    inner = range(left + 4, right - 3)
+    groups = []
+    for y in range(upper + 1, lower):
+        ink = [c for c in (shown.at(x, y) for x in inner) if c != background]
+        if not ink:
+            continue
+        if not groups or y - groups[-1]["end"] > 3:
+            groups.append({"start": y, "end": y, "widest": 0, "dark": 0})
+        g = groups[-1]
+        g["end"] = y
+        g["widest"] = max(g["widest"], len(ink))
+        g["dark"] += sum(1 for c in ink if max(c) < 100)
+    kinds, dark = "", []
+    for g in groups:
+        if g["end"] - g["start"] < 2 and g["widest"] >= 0.7 * len(inner):
+            kinds += "S"
+        else:
+            kinds += "I"
+            dark.append(g["dark"] >= 10)
+    return kinds, dark
 
 
 def median_xy(points):
@@ -471,7 +555,8 @@ def mean_xy(points):
 
 
 def phase_picture_and_turn(binary, work, display, slow, checks):
-    print("== phase 1: Qt's options, first picture, Alt chords, the R key, closing", flush=True)
+    print("== phase 1: Qt's options, first picture, Alt chords, the R key, the menu, Exit",
+          flush=True)
     game = Game(binary, work, "default", display, slow)
     try:
         game.start(checks, QT_OPTIONS)
@@ -482,7 +567,23 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
                     f"x, y, width, height {geometry}")
         before = Shot(game.env, os.path.join(work, "solved.png"))
 
-        view_area = VIEW_W * VIEW_H
+        # The menu bar takes its rows from the frame's client area; the main window and its
+        # 70 % cube view lie in what is left, and the frame keeps its 600 x 450.
+        menu_h = before.menu_bar_height()
+        checks.require(12 <= menu_h <= 40, "a menu bar across the top of the window",
+                       f"{menu_h} px high")
+        bar = [before.at(x, y) for y in range(menu_h) for x in range(WINDOW_W)]
+        letters = sum(1 for c in bar if max(c) < 100)
+        shade = max(set(bar), key=bar.count)
+        checks.that(shade != PANEL_GREY and max(shade) >= 100 and letters >= 100,
+                    "the menu bar is drawn, with its popups' names",
+                    f"mostly {shade}, {letters} dark px")
+        layout = Layout(menu_h)
+        before.layout = layout
+        print(f"menu bar {menu_h} px; cube view {layout.view_w} x {layout.view_h} at (0, {menu_h})",
+              flush=True)
+
+        view_area = layout.view_w * layout.view_h
         white, yellow, red = before.where(WHITE), before.where(YELLOW), before.where(RED)
         # A face fills a few thousand pixels at the default size; a star or two of a face colour
         # is far below this.
@@ -491,10 +592,16 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
         dark = sum(1 for _, _, c in before.view_pixels() if max(c) < 40)
         checks.that(dark > view_area // 2, "solved: the starfield is mostly near-black",
                     f"{dark} of {view_area} px")
-        checks.that(before.at(500, 400) == PANEL_GREY, "the panel at (500, 400) is grey",
-                    str(before.at(500, 400)))
-        off = before.panel_off_grey()
-        checks.that(off == 0, "the window outside the cube view is all panel grey", f"{off} px")
+        # The panel: its picture buttons and the sticker map of the solved cube.
+        for what, (x, y, a, b), colour in (
+                ("the reset button is red", (470, 300, 20, 24), (255, 0, 0)),
+                ("move button 0 is yellow", (40, 360, 30, 24), (191, 191, 0)),
+                ("move button 18 is cyan", (90, 350, 30, 24), (0, 191, 191)),
+                ("the sticker map's front centre is white", (510, 170, 52, 42), WHITE),
+                ("the sticker map's top centre is red", (510, 140, 52, 42), RED),
+                ("the sticker map's right centre is yellow", (540, 170, 52, 42), YELLOW)):
+            at = layout.centre(x, y, a, b)
+            checks.that(before.at(*at) == colour, "panel: " + what, f"{before.at(*at)} at {at}")
         hidden = sum(1 for _, _, c in before.view_pixels() if c in HIDDEN_FACES)
         checks.that(hidden < 50, "solved: no hidden face's colour shows", f"{hidden} px")
         if white and yellow and red:
@@ -524,7 +631,7 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
         turn = game.presents("QuivaneChild", mark)
         checks.that(len(turn) == 6, "R at the default pit 4: six cube-view paints",
                     f"{len(turn)} presents")
-        after = Shot(game.env, os.path.join(work, "after_r.png"))
+        after = Shot(game.env, os.path.join(work, "after_r.png"), layout)
 
         # R turns the front layer (move 3). The checks tell it apart from no turn, from a turn of
         # any other layer and from a whole-cube turn:
@@ -568,10 +675,54 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
                     "after R: that column shows a face colour that was hidden",
                     f"{arrived}: {new_colours.get(arrived, 0)} of {len(yellow_lost)} px")
 
-        if game.close(checks):
+        # Shift+F1 is the accelerator of a command that pauses the view and then lets it run: a
+        # turn that P has frozen goes on. Reaching the view as a key, it would stay frozen.
+        mark = game.settle()
+        game.key("p")
+        game.key("r")
+        game.settle()
+        frozen = game.presents("QuivaneChild", mark)
+        checks.that(len(frozen) == 1, "P, then R: the turn stops after its first paint",
+                    f"{len(frozen)} presents")
+        game.key("shift+F1")
+        game.settle()
+        resumed = game.presents("QuivaneChild", mark)
+        checks.that(len(resumed) == 6, "Shift+F1 is a command of the main window: the turn ends",
+                    f"{len(resumed)} presents in all")
+        helps = []
+        deadline = time.monotonic() + 5
+        while not helps and time.monotonic() < deadline:
+            helps = xdotool(game.env, "search", "--onlyvisible", "--name", "Quivane ヘルプ",
+                            check=False).split()
+            time.sleep(0.1)
+        checks.that(len(helps) == 1, "Shift+F1 opens the help window at its contents",
+                    f"{len(helps)} windows")
+        if helps:
+            time.sleep(0.3)  # mapped and ready for input
+            xdotool(game.env, "key", "--window", helps[0], "Escape", check=False)
+            time.sleep(0.3)
+            left = xdotool(game.env, "search", "--onlyvisible", "--name", "Quivane ヘルプ",
+                           check=False).split()
+            checks.that(not left, "Esc closes the help window", f"{len(left)} left")
+
+        # Alt+F opens the File menu; X, its Exit item's access key, chooses Exit.
+        plain = Shot(game.env, os.path.join(work, "before_menu.png"), layout)
+        game.key("alt+f")
+        time.sleep(1.0 if slow else 0.3)
+        menu = Shot(game.env, os.path.join(work, "file_menu.png"), layout)
+        # Open, Save | Reset, Shuffle, MShuffle, Auto, Demo | Exit; the first is highlighted.
+        kinds, dark = popup_rows(plain, menu, menu_h)
+        checks.that(kinds == "IISIIIIISI",
+                    "Alt+F opens the File menu: 8 items and 2 separators in their order",
+                    f"items and separators {kinds!r}")
+        checks.that(len(dark) == 8 and all(dark[1:]), "no item of the File menu is greyed",
+                    f"dark text {dark}")
+        game.key("x")
+        if game.answer_exit_question(checks, "File > Exit",
+                                     os.path.join(work, "exit_question.png")):
             settings = read(game.ini)
             checks.that("[QUIVANE]" in settings and "pit=4" in settings.split(),
-                        "closing writes the settings file with the default pit=4",
+                        "Exit writes the settings file with the default pit=4",
                         pit_lines(settings))
             placement = [f"{k}={v}" for k, v in (("x", 0), ("y", 0), ("cx", 600), ("cy", 450))]
             checks.that(all(p in settings.split() for p in placement),
@@ -617,7 +768,11 @@ def phase_pacing(binary, work, display, slow, checks):
         parent = game.presents("QuivaneParent", mark)
         checks.that(len(turn) == 90, "one quarter turn at pit=0 is 90 cube-view paints",
                     f"{len(turn)} presents")
-        checks.that(not parent, "the turn does not repaint the main window", f"{len(parent)}")
+        # The main window shows its speed meter again after each paint of the cube view, and the
+        # commit's notice redraws a move button and the sticker map: nothing else.
+        checks.that(len(parent) <= len(turn) + 2,
+                    "the turn redraws only the meter, a button and the sticker map",
+                    f"{len(parent)} main-window presents")
         if len(turn) >= 2:
             span = (turn[-1] - turn[0]) / 1e9
             gaps = [(b - a) / 1e6 for a, b in zip(turn, turn[1:])]

@@ -55,7 +55,7 @@ class PanelPainterTest : public ::testing::Test {
 
 TEST_F(PanelPainterTest, BackgroundsAndButtonsInTheirLooks) {
   game.List.MoveLists[3][0] = 7;  // slot 3 holds moves
-  shows.Recording = 1;
+  game.Recorder.Recording = 1;
   Paint();
   EXPECT_EQ(At(450, 250), bitmaps.Bcube.PixelAt(0, 0)) << "the right strip";
   EXPECT_EQ(At(5, 340), bitmaps.Bbottom.PixelAt(0, 0)) << "the bottom strip";
@@ -119,7 +119,7 @@ TEST_F(PanelPainterTest, MetersFillInProportion) {
     shows.PaintRate = c.paintRate;
     game.Auto.StepNo = c.stepNo;
     game.Auto.StepTotal = c.stepTotal;
-    shows.RecordCount = c.recordCount;
+    game.Recorder.RecordCount = c.recordCount;
     Paint();
     for (const auto& [meter, half, fill] :
          {std::tuple{game.Layout.SpeedMeter, c.speedHalf, kGreen},

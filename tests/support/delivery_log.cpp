@@ -26,6 +26,8 @@ std::string MessageName(unsigned id) {
       return "WM_KEYDOWN";
     case platform::WM_SYSKEYDOWN:
       return "WM_SYSKEYDOWN";
+    case platform::WM_COMMAND:
+      return "WM_COMMAND";
     default:
       return "message " + std::to_string(id);
   }

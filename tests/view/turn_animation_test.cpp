@@ -118,10 +118,13 @@ TEST(TurnAnimation, PendingResetIsHandedToTheMainWindowAtTheNextTick) {
   p.Game().Turn.ResetPending = true;
   DeliveryLog log(p);
   p.Run();
-  EXPECT_EQ(log.lines,
-            (Lines{"view WM_ANIMATE 0", "main WM_PAINTED 0", "main WM_RESET_NOW 0", "idle"}));
+  // No further tick: the reset abandons the turn, and the one paint after it shows the solved
+  // cube standing still.
+  EXPECT_EQ(log.lines, (Lines{"view WM_ANIMATE 0", "main WM_PAINTED 0", "main WM_RESET_NOW 0",
+                              "view paint", "main WM_PAINTED 0", "idle"}));
   EXPECT_FALSE(p.Game().Turn.ResetPending);
-  EXPECT_GT(p.Game().Turn.TicksLeft, 0) << "no further tick is requested";
+  EXPECT_EQ(p.Game().Turn.TicksLeft, 0);
+  EXPECT_EQ(p.View().Cube(), CubeModel());
 }
 
 TEST(TurnAnimation, SolverAndDemoFlagsFireAtAPaintWithoutATurn) {

@@ -1,0 +1,65 @@
+#pragma once
+
+// Menu 200 and accelerator table 3: the frame's menu bar and the one accelerator, Shift+F1 for
+// the help contents. The texts are the resources' own, "&" before each access key.
+
+#include "mainwin/commands.h"
+#include "platform/menu.h"
+#include "platform/messages.h"
+
+namespace quivane {
+
+namespace menu_data {
+
+using platform::kMenuSeparator;
+using platform::MenuItem;
+using platform::MenuPopup;
+
+inline constexpr MenuItem kFileItems[] = {
+    {kOpenPatternCommand, "&Open"},
+    {kSavePatternCommand, "&Save"},
+    kMenuSeparator,
+    {kResetCommand, "&Reset"},
+    {kShuffleCommand, "S&huffle"},
+    {kManualShuffleCommand, "&MShuffle"},
+    {kAutoCommand, "&Auto"},
+    {kDemoCommand, "&Demo"},
+    kMenuSeparator,
+    {kExitCommand, "E&xit"},
+};
+
+inline constexpr MenuItem kFunctionItems[] = {
+    {kOpenFunctionsCommand, "&Open"},
+    {kSaveFunctionsCommand, "&Save"},
+};
+
+inline constexpr MenuItem kOptionItems[] = {
+    {kViewOptionsCommand, "&View"},
+    {kColourCommand, "&Color"},
+};
+
+// The code-8 character puts "Shift+F1" in the shortcut column.
+inline constexpr MenuItem kHelpItems[] = {
+    {kHelpContentsCommand, "目次(&I)\bShift+F1"},
+    {kHelpOnHelpCommand, "ヘルプの使い方(&U)"},
+    kMenuSeparator,
+    {kAboutCommand, "Quivane について(&A)"},
+};
+
+inline constexpr MenuPopup kPopups[] = {
+    {"&File", kFileItems},
+    {"&Function", kFunctionItems},
+    {"&Option", kOptionItems},
+    {"&Help", kHelpItems},
+};
+
+inline constexpr platform::Accelerator kAccelerators[] = {
+    {platform::VK_F1, platform::KeyModifiers::Shift, kHelpContentsCommand},
+};
+
+}  // namespace menu_data
+
+inline constexpr platform::Menu kMainMenu{200, menu_data::kPopups};
+inline constexpr platform::AcceleratorTable kMainAccelerators{3, menu_data::kAccelerators};
+
+}  // namespace quivane

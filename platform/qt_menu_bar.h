@@ -1,0 +1,22 @@
+#pragma once
+
+// A frame's menu as a real QMenuBar: popups and items in the table's order, access keys from
+// the "&" marks, separators, and an item's shortcut text shown right-aligned without binding a
+// key. No item is ever greyed or checkable. Choosing an item calls `chosen` with its id.
+
+#include <QMenuBar>
+#include <functional>
+
+#include "platform/menu.h"
+
+namespace quivane::platform {
+
+// Always drawn inside the window, never handed to a desktop-wide menu bar: the window's client
+// area is what is left below it.
+QMenuBar* BuildMenuBar(const Menu& menu, QWidget* parent, std::function<void(unsigned)> chosen);
+
+// The text Qt shows for an item: the label, then a tab before the shortcut text, which Qt
+// draws right-aligned in the shortcut column.
+QString QtMenuText(std::string_view text);
+
+}  // namespace quivane::platform
