@@ -58,6 +58,28 @@ BENCHMARK(BM_ViewPaint)
     ->ArgNames({"frame_w", "frame_h"})
     ->Unit(benchmark::kMicrosecond);
 
+// A whole paint of the main window, the function panel, at the frame size the window system
+// asks for: the two stretched backgrounds, 55 buttons, the sticker map and the meters.
+void BM_MainWindowPaint(benchmark::State& state) {
+  const int frameWidth = static_cast<int>(state.range(0));
+  const int frameHeight = static_cast<int>(state.range(1));
+  testing::HeadlessProgram program;
+  QuivaneApp& app = *program.app;
+  app.Frame().MoveWindow({0, 0, frameWidth, frameHeight});
+  program.host.RunUntilIdle();
+  const platform::Rect client = app.Main().ClientRect();
+  state.SetLabel("main window " + SizeLabel(client.Width(), client.Height()));
+  for (auto _ : state) {
+    app.Main().Invalidate(false);
+    program.host.RunUntilIdle();
+  }
+}
+BENCHMARK(BM_MainWindowPaint)
+    ->Args({600, 450})
+    ->Args({1920, 1080})
+    ->ArgNames({"frame_w", "frame_h"})
+    ->Unit(benchmark::kMicrosecond);
+
 // The cube alone, drawn as the view draws it at this size, for the share of a paint it takes.
 void BM_DrawCube(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));

@@ -836,6 +836,34 @@ def phase_end_from_outside(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+def phase_mouse(binary, work, display, slow, checks):
+    print("== phase 4: a move button and a touch zone, clicked", flush=True)
+    game = Game(binary, work, "mouse", display, slow)
+    try:
+        game.start(checks)
+        layout = Layout(Shot(game.env, os.path.join(work, "mouse_before.png")).menu_bar_height())
+
+        def click(what, x, y, a, b, cell, colour):
+            at = layout.centre(x, y, a, b)
+            mark = game.settle()
+            xdotool(game.env, "mousemove", str(at[0]), str(at[1]), "click", "1")
+            game.settle()
+            turned = game.presents("QuivaneChild", mark)
+            shot = Shot(game.env, os.path.join(work, f"mouse_{what.split()[0]}.png"), layout)
+            cell_at = layout.centre(*cell, 52, 42)
+            checks.that(len(turned) == 6 and shot.at(*cell_at) == colour,
+                        f"a click on {what} turns its layer, as the sticker map shows",
+                        f"{len(turned)} cube-view paints, {shot.at(*cell_at)} at {cell_at}")
+
+        # Move 0 brings the front's left column onto the top; then zone 5, the back layer,
+        # brings the right face's column onto the top's back row.
+        click("move button 0", 40, 360, 30, 24, (500, 140), WHITE)
+        click("zone 5 of the cube", 185, 60, 24, 24, (510, 130), YELLOW)
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
 def phase_no_display(binary, work, checks):
     print("== phase 0: no display", flush=True)
     home = os.path.join(work, "no-display")
@@ -914,6 +942,7 @@ def main():
         phase_picture_and_turn(binary, work, display, slow, checks)
         phase_pacing(binary, work, display, slow, checks)
         phase_end_from_outside(binary, work, display, slow, checks)
+        phase_mouse(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))
