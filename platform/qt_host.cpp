@@ -49,9 +49,10 @@ struct QtHost::State {
 
   State() {
     opening.Opened();
-    // The icon "QUIVANE" in every size it is drawn at, for the title bar and the task list.
+    // The icon "QUIVANE" in the sizes title bars and task lists use; the larger ones go to the
+    // desktop's icon theme instead, as each size given here is sent to the window system.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48})
       icon.addFile(QStringLiteral(":/icons/QUIVANE-%1.png").arg(size), QSize(size, size));
     qt.setWindowIcon(icon);
     qt.setDesktopFileName(QStringLiteral("quivane"));  // matches the installed menu entry
