@@ -77,7 +77,7 @@ PanelLayout ComputePanelLayout(int cx, int cy) {
     for (int k = 0; k < kStickersPerFace; ++k)
       p.StickerMap[f][k] = at({face.x + 10 * (k % 3), face.y + 10 * (k / 3)}, 52, 42);
   }
-  for (int i = 0; i < kFunctionButtonCount; ++i)
+  for (int i = 0; i < kFunctionSlotCount; ++i)
     p.FunctionButtons[i] = at({470 + 30 * (i % 5), 400 + 20 * (i / 5)}, 24, 32);
   p.RecordButton = at({470, 365}, 20, 20);
   p.SpeedMeter = at({510, 260}, 6, 30);

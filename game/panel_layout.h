@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "game/move_list.h"
 #include "model/cube_model.h"
 
 namespace quivane {
@@ -20,8 +21,6 @@ struct PanelRect {
   bool operator==(const PanelRect&) const = default;
 };
 
-constexpr int kFunctionButtonCount = 15;
-
 struct PanelLayout {
   std::array<PanelRect, kMoveCount> MoveButtons{};
   std::array<PanelRect, kMoveCount> TurnZones{};  // in the cube view, which sits at the top left
@@ -31,7 +30,7 @@ struct PanelLayout {
   std::array<PanelRect, kFaceCount> FilterButtons{};
   PanelRect FilterSwitch;
   std::array<std::array<PanelRect, kStickersPerFace>, kFaceCount> StickerMap{};
-  std::array<PanelRect, kFunctionButtonCount> FunctionButtons{};
+  std::array<PanelRect, kFunctionSlotCount> FunctionButtons{};
   PanelRect RecordButton;
   PanelRect SpeedMeter;
   PanelRect SolverMeter;

@@ -69,7 +69,7 @@ void Panel::OnTurnDone(WParam notice) {
   const PanelLayout& layout = game_.Layout;
   if ((notice & kListEnded) != 0) {
     const WParam slot = notice & kListSlotMask;
-    if (slot < kFunctionButtonCount) Button(layout.FunctionButtons[slot], bitmaps_.Btn0);
+    if (slot < kFunctionSlotCount) Button(layout.FunctionButtons[slot], bitmaps_.Btn0);
   } else if (notice < kMoveCount) {
     Button(layout.MoveButtons[notice], notice < 18 ? bitmaps_.Btn0 : bitmaps_.Btnb0);
   }
@@ -121,7 +121,7 @@ void Panel::ResetAll() {
     painter_.DrawSpeedMeter(dc, layout.SpeedMeter, 0);
     painter_.DrawRecordMeter(dc, layout.RecordMeter, 0);
     painter_.DrawButton(dc, layout.RecordButton, bitmaps_.Btn0);
-    for (int i = 0; i < kFunctionButtonCount; ++i)
+    for (int i = 0; i < kFunctionSlotCount; ++i)
       painter_.DrawButton(dc, layout.FunctionButtons[i],
                           game_.List.MoveLists[i][0] < 0 ? bitmaps_.Func0 : bitmaps_.Btn0);
   });

@@ -113,7 +113,7 @@ void PanelPainter::PaintPanel(DeviceContext& dc, int cx, int cy, const PanelShow
   DrawButton(dc, layout.ResetButton, bitmaps_.ResetB0);
   for (int i = 0; i < kMoveCount; ++i)
     DrawButton(dc, layout.MoveButtons[i], i < 18 ? bitmaps_.Btn0 : bitmaps_.Btnb0);
-  for (int i = 0; i < kFunctionButtonCount; ++i) {
+  for (int i = 0; i < kFunctionSlotCount; ++i) {
     const bool empty = shows.Game.List.MoveLists[i][0] < 0;
     DrawButton(dc, layout.FunctionButtons[i], empty ? bitmaps_.Func0 : bitmaps_.Btn0);
   }
