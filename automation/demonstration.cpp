@@ -68,6 +68,7 @@ void BeginDemo(GameState& game) {
 
 void DemoStep(const AutoPlay& play) {
   AutoState& state = play.Game.Auto;
+  if (!state.AutoMode || state.SolverActive) return;  // posted before a reset ended the show
   if (const DemoStepEntry* entry = FindDemoStep(state.StepNo)) {
     if (!entry->text.empty()) {
       QueueDemoMacro(play.Game, entry->text);

@@ -25,7 +25,7 @@ const DemoStepEntry* FindDemoStep(int step);
 // Enters automatic mode at step 0; the caller resets the cube first and invalidates the view.
 void BeginDemo(GameState& game);
 
-// One step of the show for step StepNo.
+// One step of the show for step StepNo; none once the show has ended.
 void DemoStep(const AutoPlay& play);
 
 }  // namespace quivane

@@ -36,10 +36,12 @@ void StartList(const AutoPlay& play) {
   play.Host.InvalidateCubeView();
 }
 
+// Automatic mode ends before the box: it lets other messages run, and a reset or a new run
+// started from it must not be undone afterwards.
 void StopWithMalfunction(const AutoPlay& play) {
-  play.Host.ReportMalfunction();
   play.Game.Auto.AutoMode = false;
   play.Game.Auto.SolverActive = false;
+  play.Host.ReportMalfunction();
 }
 
 }  // namespace quivane

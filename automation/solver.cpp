@@ -13,15 +13,12 @@ bool Holds(const SolverState& state, const CubeModel& cube, int value) {
 }
 
 // Queues the text of every alternative that holds (exactly one does for a real cube).
-bool QueueMatchingAlternatives(const SolverState& state, const AutoPlay& play) {
-  bool queued = false;
+void QueueMatchingAlternatives(const SolverState& state, const AutoPlay& play) {
   for (const SolverAlternative& alternative : state.alternatives) {
     if (alternative.text.empty()) break;
-    if (!Holds(state, play.Host.Cube(), alternative.value)) continue;
-    QueueSolverMacro(play.Game, alternative.text);
-    queued = true;
+    if (Holds(state, play.Host.Cube(), alternative.value))
+      QueueSolverMacro(play.Game, alternative.text);
   }
-  return queued;
 }
 
 void EndRun(const AutoPlay& play) {
@@ -51,8 +48,12 @@ void BeginSolver(GameState& game) {
   state.SolverActive = true;
 }
 
+// The meter is drawn before the list starts: starting it can show the malfunction box, which
+// lets other messages run, and a reset handled there must be the last word.
 void SolverStep(const AutoPlay& play) {
   AutoState& state = play.Game.Auto;
+  if (!state.SolverActive) return;  // posted before a reset ended the run
+  bool startList = false;
   if (const SolverState* current = FindSolverState(state.StepNo)) {
     switch (current->kind) {
       case SolverStateKind::CubieTest:
@@ -63,30 +64,28 @@ void SolverStep(const AutoPlay& play) {
           play.Host.InvalidateCubeView();
           break;
         }
-        // State 0 would start whatever list is left over; only a cube without all its centres
-        // (a damaged pattern file) gets there, so report it as the later states do.
-        if (!QueueMatchingAlternatives(*current, play) && state.StepNo == 0) {
-          StopWithMalfunction(play);
-          state.StepNo = current->next;
-          break;
-        }
-        StartList(play);
+        // With nothing queued, the list start reports the malfunction, also at state 0, which
+        // only a cube without all its centres (a damaged pattern file) can fail.
+        QueueMatchingAlternatives(*current, play);
         state.StepNo = current->next;
+        startList = true;
         break;
       case SolverStateKind::Fixed:
         QueueSolverMacro(play.Game, current->fixedText);
-        StartList(play);
         state.StepNo = current->next;
+        startList = true;
         break;
       case SolverStateKind::End:
         state.StepNo = kSolverEnd;
         break;
     }
   }
-  if (state.StepNo == kSolverEnd)
+  if (state.StepNo == kSolverEnd) {
     EndRun(play);
-  else
-    play.Host.DrawSolverMeter(state.StepNo, state.StepTotal);
+    return;
+  }
+  play.Host.DrawSolverMeter(state.StepNo, state.StepTotal);
+  if (startList) StartList(play);
 }
 
 }  // namespace quivane

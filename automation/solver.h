@@ -20,7 +20,7 @@ bool IsSolved(const CubeModel& cube);
 // Enters automatic mode at state 0; the caller then invalidates the cube view.
 void BeginSolver(GameState& game);
 
-// One solver step for state StepNo.
+// One solver step for state StepNo; none once the run has ended.
 void SolverStep(const AutoPlay& play);
 
 }  // namespace quivane

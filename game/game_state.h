@@ -19,6 +19,7 @@ struct TurnState {
   int StepAngle = 15;
   bool ResetPending = false;     // a confirmed reset waits for the turn's next report
   bool RedrawRequested = false;  // the cube view wants its next paint; the idle step takes it
+  unsigned CommandWaiting = 0;   // a command that changes the whole cube, held till it stands still
 
   bool TurnAnimating() const { return TicksLeft != 0; }
 

@@ -32,9 +32,11 @@ TurnReport TurnLoop::FinishTick(TurnResolution resolution) {
     if (turn.TicksLeft != 0) report.Add(TurnEvent::TickWanted);
     return report;
   }
+  // Automatic play chosen during a single turn starts when that turn ends.
   if (!list.ListPlaying()) {
     report.Add(TurnEvent::MoveDone, turn.CurMove);
     report.Add(TurnEvent::TurnCommitted);
+    AddPlayerSteps(report);
     return report;
   }
   ++list.PlayPos;

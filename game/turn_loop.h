@@ -41,7 +41,7 @@ class TurnReport {
   std::size_t size() const { return count_; }
 
  private:
-  std::array<DueNotice, 4> notices_{};  // a list's end is the longest: four
+  std::array<DueNotice, 4> notices_{};  // the end of a turn or list: at most four
   std::size_t count_ = 0;
 };
 

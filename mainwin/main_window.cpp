@@ -1,6 +1,7 @@
 #include "mainwin/main_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -28,10 +29,10 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kOpenPatternCommand,   false, &MainWindow::NotBuiltYet},
       {kSavePatternCommand,   false, &MainWindow::NotBuiltYet},
       {kResetCommand,         true,  &MainWindow::Reset},
-      {kShuffleCommand,       false, &MainWindow::NotBuiltYet},
+      {kShuffleCommand,       false, &MainWindow::Shuffle},
       {kManualShuffleCommand, false, &MainWindow::NotBuiltYet},
-      {kAutoCommand,          false, &MainWindow::NotBuiltYet},
-      {kDemoCommand,          false, &MainWindow::NotBuiltYet},
+      {kAutoCommand,          false, &MainWindow::Auto},
+      {kDemoCommand,          false, &MainWindow::Demo},
       {kExitCommand,          true,  &MainWindow::Exit},
       {kOpenFunctionsCommand, true,  &MainWindow::NotBuiltYet},
       {kSaveFunctionsCommand, true,  &MainWindow::NotBuiltYet},
@@ -61,6 +62,7 @@ MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
   }
   view_->SetWantsKeyboard(true);
   panel_ = std::make_unique<Panel>(*this, game_, options_, Tools, *view_);
+  play_ = std::make_unique<AutomaticPlay>(*this, game_, options_, *view_, *panel_);
 }
 
 // Settings are written only at the end of a run, and only while the frame still holds us. A
@@ -74,6 +76,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::SetupWindow() {
   if (const auto missing = panel_->LoadBitmaps()) App().Fatal(*missing, this);
+  play_->SeedShuffle(
+      static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
   Post(WM_COMMAND, kLayoutCommand);
 }
 
@@ -97,6 +101,13 @@ long MainWindow::HandleMessage(const Message& message) {
       return 0;
     case WM_TURN_DONE:
       panel_->OnTurnDone(message.wParam);
+      play_->OnTurnDone();
+      return 0;
+    case WM_SOLVER_STEP:
+      play_->OnSolverStep();
+      return 0;
+    case WM_DEMO_STEP:
+      play_->OnDemoStep();
       return 0;
     case WM_RESET_NOW:
       panel_->ResetAll();

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "game/game_state.h"
+#include "mainwin/automatic_play.h"
 #include "mainwin/commands.h"
 #include "mainwin/panel.h"
 #include "platform/window.h"
@@ -49,6 +50,9 @@ class MainWindow : public platform::Window {
   void LayOutCubeView();
   void Exit();
   void Reset() { panel_->ResetCommand(); }
+  void Shuffle() { play_->ShuffleCommand(); }
+  void Auto() { play_->AutoCommand(); }
+  void Demo() { play_->DemoCommand(); }
   void HelpContents();
   void HelpOnHelp();
   // The commands that later work builds; until then they do nothing.
@@ -59,6 +63,7 @@ class MainWindow : public platform::Window {
   SettingsFile& settingsFile_;
   std::unique_ptr<CubeView> view_;
   std::unique_ptr<Panel> panel_;
+  std::unique_ptr<AutomaticPlay> play_;
 };
 
 }  // namespace quivane

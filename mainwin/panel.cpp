@@ -73,8 +73,33 @@ void Panel::OnTurnDone(WParam notice) {
   } else if (notice < kMoveCount) {
     Button(layout.MoveButtons[notice], notice < 18 ? bitmaps_.Btn0 : bitmaps_.Btnb0);
   }
-  const PanelRect map = StickerMapBounds(layout);
-  DrawNow([&](DeviceContext& dc) { painter_.DrawStickerMap(dc, layout, view_.Cube()); }, &map);
+  RedrawStickerMap();
+}
+
+void Panel::RedrawStickerMap() {
+  const PanelRect map = StickerMapBounds(game_.Layout);
+  DrawNow([&](DeviceContext& dc) { painter_.DrawStickerMap(dc, game_.Layout, view_.Cube()); },
+          &map);
+}
+
+void Panel::DrawFilterAndStickerMap(DeviceContext& dc) const {
+  const PanelLayout& layout = game_.Layout;
+  const ColourFilter& filter = game_.Filter;
+  painter_.DrawButton(dc, layout.FilterSwitch, filter.FilterOn == 1 ? bitmaps_.Btn : bitmaps_.Btn0);
+  for (int i = 0; i < kFaceCount; ++i)
+    painter_.DrawButton(dc, layout.FilterButtons[i],
+                        filter.FilterButtons[i] == 1 ? bitmaps_.Btn0 : bitmaps_.Btn);
+  painter_.DrawStickerMap(dc, layout, view_.Cube());
+}
+
+void Panel::RedrawFilterAndStickerMap() {
+  DrawNow([&](DeviceContext& dc) { DrawFilterAndStickerMap(dc); });
+}
+
+void Panel::DrawSolverMeter(int stepNo, int stepTotal) {
+  const PanelRect& meter = game_.Layout.SolverMeter;
+  DrawNow([&](DeviceContext& dc) { painter_.DrawSolverMeter(dc, meter, stepNo, stepTotal); },
+          &meter);
 }
 
 bool Panel::ConfirmReset() {
@@ -106,17 +131,12 @@ void Panel::ResetAll() {
   game_.Auto.StepNo = 0;
   game_.Turn.CurMove = 0;
   game_.Turn.TicksLeft = 0;
+  game_.Turn.CommandWaiting = 0;
   view_.ResetCube();
 
   const PanelLayout& layout = game_.Layout;
-  const ColourFilter& filter = game_.Filter;
   DrawNow([&](DeviceContext& dc) {
-    painter_.DrawButton(dc, layout.FilterSwitch,
-                        filter.FilterOn == 1 ? bitmaps_.Btn : bitmaps_.Btn0);
-    for (int i = 0; i < kFaceCount; ++i)
-      painter_.DrawButton(dc, layout.FilterButtons[i],
-                          filter.FilterButtons[i] == 1 ? bitmaps_.Btn0 : bitmaps_.Btn);
-    painter_.DrawStickerMap(dc, layout, view_.Cube());
+    DrawFilterAndStickerMap(dc);
     painter_.DrawSolverMeter(dc, layout.SolverMeter, 0, 0);
     painter_.DrawSpeedMeter(dc, layout.SpeedMeter, 0);
     painter_.DrawRecordMeter(dc, layout.RecordMeter, 0);

@@ -34,8 +34,15 @@ class Panel {
 
   // The Reset command: asks first when confirmations are on, and waits for a turn that animates.
   void ResetCommand();
-  // Everything back to the start: the cube solved, automatic play and recording stopped.
+  // Everything back to the start: the cube solved, automatic play and recording stopped, and a
+  // command that waited for the cube to stand still dropped.
   void ResetAll();
+
+  // Redrawn at once after the cube changed as a whole: the sticker map, with the filter too.
+  void RedrawStickerMap();
+  void RedrawFilterAndStickerMap();
+  // The solver meter at stepNo / stepTotal; empty for 0 / 0.
+  void DrawSolverMeter(int stepNo, int stepTotal);
 
  private:
   // Draws straight onto the window and shows the part drawn, or all of it without `area`.
@@ -46,6 +53,7 @@ class Panel {
   bool ConfirmReset();
   void ResetNowOrAfterTheTurn();
   void ApplyFilter();
+  void DrawFilterAndStickerMap(platform::DeviceContext& dc) const;
   void PressMoveButton(int move);
 
   platform::Window& main_;

@@ -65,6 +65,12 @@ class CubeModel {
   // Turns the bodies of the move's layer(s) by whole degrees, from wherever they stand now.
   void RotateSlice(int move, int degrees);
 
+  // A whole quarter turn with no animation, as the shuffle makes them.
+  void TurnAtOnce(int code) {
+    RotateSlice(code, 90);
+    CommitTurn(code);
+  }
+
   // Writes all 54 stickers and brings bodies and maps into line with them. It does not reset
   // first: a position whose colours name no cubie keeps the CubieAt it had.
   void SetStickers(const StickerGrid& grid);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "model/cube_tables.h"
+#include "tests/support/impossible_cubes.h"
 #include "tests/support/scramble.h"
 #include "tests/support/turn_loop_table.h"
 
@@ -63,40 +64,15 @@ TEST(Solver, MeterShowsTheStateJustEntered) {
   EXPECT_EQ(table.game.Auto.StepTotal, 62);
 }
 
-// Grids that pass the colour count but cannot be reached by turns, set as the sticker editor
-// sets them: reset, write the grid, rebuild.
 TEST(Solver, ImpossibleCubesEndInTheMalfunction) {
-  struct Case {
-    const char* name;
-    void (*change)(StickerGrid&);
-  };
-  const Case cases[] = {
-      {"twisted corner",
-       [](StickerGrid& g) {  // the corner at position 8: stickers 0:2, 1:0, 4:8
-         const int t = g[0][2];
-         g[0][2] = g[1][0];
-         g[1][0] = g[4][8];
-         g[4][8] = t;
-       }},
-      {"flipped edge", [](StickerGrid& g) { std::swap(g[0][5], g[1][3]); }},
-      {"two corners exchanged",
-       [](StickerGrid& g) {  // positions 8 and 2, slot by slot: an odd permutation
-         std::swap(g[0][2], g[0][8]);
-         std::swap(g[1][0], g[1][6]);
-         std::swap(g[4][8], g[2][2]);
-       }},
-  };
-  for (const Case& c : cases) {
+  for (const testing::ImpossibleChange& c : testing::kImpossibleChanges) {
     for (unsigned seed : {0u, 1u, 2u}) {
       SCOPED_TRACE(std::string(c.name) + ", scramble " + std::to_string(seed));
       TurnLoopTable table;
       std::mt19937 random(seed);
       if (seed != 0) testing::Scramble(table.cube, random);
-      StickerGrid grid = table.cube.Sticker();
-      c.change(grid);
-      ASSERT_TRUE(CheckColourCounts(grid));
-      table.cube.ResetCube();
-      table.cube.SetStickers(grid);
+      testing::MakeImpossible(table.cube, c);
+      ASSERT_TRUE(CheckColourCounts(table.cube.Sticker()));
       table.Solve();
       EXPECT_EQ(table.malfunctions, 1);
       ExpectRunEnded(table);
@@ -121,9 +97,9 @@ TEST(Solver, MissingCentreAtTheFirstStateIsReportedNotPlayed) {
 TEST(Solver, IsSolvedIgnoresWhichFaceShowsWhichColour) {
   CubeModel cube;
   EXPECT_TRUE(IsSolved(cube));
-  testing::TurnAtOnce(cube, 20);
+  cube.TurnAtOnce(20);
   EXPECT_TRUE(IsSolved(cube));
-  testing::TurnAtOnce(cube, 3);
+  cube.TurnAtOnce(3);
   EXPECT_FALSE(IsSolved(cube));
 }
 

@@ -28,8 +28,8 @@ std::vector<std::string> Posted(const DeliveryLog& log) {
 // main window in its place in the one queue.
 TEST(MenuCommands, EachItemPostsItsCommandToTheMainWindowInQueueOrder) {
   HeadlessProgram p;
-  p.host.answers.push_back({Answer::Cancel});  // Reset asks; the cube stays
-  p.host.answers.push_back({Answer::Cancel});  // Exit asks; the program goes on
+  // Reset, Shuffle, Auto and Demo ask, and the cube stays; Exit asks, and the program goes on.
+  for (int i = 0; i < 5; ++i) p.host.answers.push_back({Answer::Cancel});
   DeliveryLog log(p);
   std::vector<std::string> expected;
   for (const MenuPopup& popup : kMainMenu.popups) {

@@ -51,7 +51,7 @@ TEST_F(PanelTest, AMoveButtonLooksPressedUntilItsTurnIsCommitted) {
   p.Run();
   EXPECT_TRUE(Shows(Layout().MoveButtons[0], "Btn0"));
   CubeModel expected;
-  testing::TurnAtOnce(expected, 0);
+  expected.TurnAtOnce(0);
   EXPECT_EQ(p.View().Cube().Sticker(), expected.Sticker());
   const PanelRect cell = Game().Layout.StickerMap[4][6];  // the map follows the model
   const ColourTriple c = kDefaultFaceColours[expected.GetSticker(4, 6)];
@@ -70,7 +70,7 @@ TEST_F(PanelTest, MoveButtonsWaitForNothing) {
   Press(75, 385);  // and nothing during automatic play
   p.Run();
   CubeModel expected;
-  testing::TurnAtOnce(expected, 0);
+  expected.TurnAtOnce(0);
   EXPECT_EQ(p.View().Cube().Sticker(), expected.Sticker());
 }
 

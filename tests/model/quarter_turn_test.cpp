@@ -15,7 +15,7 @@ using testing::PositionTurnsWith;
 using testing::TurnPoint;
 
 CubeModel Turned(CubeModel cube, int code) {
-  testing::TurnAtOnce(cube, code);
+  cube.TurnAtOnce(code);
   return cube;
 }
 

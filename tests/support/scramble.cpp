@@ -2,14 +2,9 @@
 
 namespace quivane::testing {
 
-void TurnAtOnce(CubeModel& cube, int code) {
-  cube.RotateSlice(code, 90);
-  cube.CommitTurn(code);
-}
-
 void Scramble(CubeModel& cube, std::mt19937& random, int turns, bool wholeCube) {
   std::uniform_int_distribution<int> move(0, wholeCube ? 23 : 17);
-  for (int i = 0; i < turns; ++i) TurnAtOnce(cube, move(random));
+  for (int i = 0; i < turns; ++i) cube.TurnAtOnce(move(random));
 }
 
 CubeModel Scrambled(unsigned seed, int turns, bool wholeCube) {

@@ -41,7 +41,7 @@ TEST(Keyboard, LettersWaitForNothingWhileATurnOrAutomaticPlayRuns) {
   p.Key('w');  // arrives while q's turn animates: dropped, not queued
   p.Run();
   CubeModel expected;
-  testing::TurnAtOnce(expected, 0);
+  expected.TurnAtOnce(0);
   EXPECT_EQ(p.View().Cube().Sticker(), expected.Sticker());
 
   p.Game().Auto.AutoMode = true;

@@ -1,0 +1,99 @@
+#include "mainwin/automatic_play.h"
+
+#include "automation/demonstration.h"
+#include "automation/shuffle.h"
+#include "automation/solver.h"
+#include "mainwin/commands.h"
+#include "platform/application.h"
+
+namespace quivane {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::string_view kShuffleQuestion = "本当にバラバラにしてもいいですね。";
+constexpr std::string_view kAutoQuestion = "自動解法ルーチンを起動します。";
+constexpr std::string_view kDemoQuestion = "デモンストレーションを開始します。";
+
+}  // namespace
+
+AutomaticPlay::AutomaticPlay(Window& mainWindow, GameState& game, const Settings& options,
+                             CubeView& view, Panel& panel)
+    : main_(mainWindow), game_(game), options_(options), view_(view), panel_(panel) {}
+
+bool AutomaticPlay::Confirm(std::string_view question) {
+  return options_.ConfirmDialogs == 0 ||
+         main_.App().MessageBox(&main_, question, Buttons::OkCancel) == Answer::Ok;
+}
+
+void AutomaticPlay::ReportMalfunction() {
+  main_.App().MessageBox(&main_, kMalfunctionMessage, Buttons::Ok, Icon::Stop);
+}
+
+void AutomaticPlay::ShuffleCommand() {
+  if (game_.Auto.AutoMode || !Confirm(kShuffleQuestion)) return;
+  WhenCubeStandsStill(kShuffleCommand);
+}
+
+// The cube is not reset: the solver starts from whatever it shows. A turn under way brings the
+// first step when it ends.
+void AutomaticPlay::AutoCommand() {
+  if (game_.Auto.AutoMode || !Confirm(kAutoQuestion)) return;
+  BeginSolver(game_);
+  InvalidateCubeView();
+}
+
+void AutomaticPlay::OnSolverStep() {
+  SolverStep(Play());
+}
+
+void AutomaticPlay::OnDemoStep() {
+  DemoStep(Play());
+}
+
+void AutomaticPlay::DemoCommand() {
+  if (game_.Auto.AutoMode || !Confirm(kDemoQuestion)) return;
+  WhenCubeStandsStill(kDemoCommand);
+}
+
+// The question may have let the turn end meanwhile, so this looks again. The latest command
+// held is the one carried out.
+void AutomaticPlay::WhenCubeStandsStill(unsigned command) {
+  if (game_.TurnBusy())
+    game_.Turn.CommandWaiting = command;
+  else
+    CarryOut(command);
+}
+
+void AutomaticPlay::OnTurnDone() {
+  if (game_.TurnBusy() || game_.Turn.CommandWaiting == 0) return;
+  const unsigned command = game_.Turn.CommandWaiting;
+  game_.Turn.CommandWaiting = 0;
+  CarryOut(command);
+}
+
+// Automatic play may have started while the command waited, and then has the cube.
+void AutomaticPlay::CarryOut(unsigned command) {
+  if (game_.Auto.AutoMode) return;
+  if (command == kShuffleCommand) Shuffle();
+  if (command == kDemoCommand) StartDemo();
+}
+
+// Not animated and not recorded.
+void AutomaticPlay::Shuffle() {
+  ShuffleCube(view_.Cube(), random_);
+  panel_.RedrawFilterAndStickerMap();
+  InvalidateCubeView();
+}
+
+// The show starts from the solved cube; the next paint brings its first step.
+void AutomaticPlay::StartDemo() {
+  game_.Auto.AutoMode = true;
+  view_.ResetCube();
+  panel_.RedrawStickerMap();
+  BeginDemo(game_);
+  InvalidateCubeView();
+}
+
+}  // namespace quivane

@@ -1,0 +1,64 @@
+#pragma once
+
+// Shuffle, Auto and Demo on the main window: their questions, the solver's and the
+// demonstration's steps as the cube view asks for them, and what automatic play shows on the
+// panel. Shuffle and Demo change the whole cube, so while a turn or list is still under way
+// they wait for it to end: no layer goes on animating over a cube changed beneath it.
+
+#include <random>
+#include <string_view>
+
+#include "automation/player_host.h"
+#include "mainwin/panel.h"
+#include "platform/window.h"
+#include "settings/settings.h"
+#include "view/cube_view.h"
+
+namespace quivane {
+
+class AutomaticPlay : public PlayerHost {
+ public:
+  AutomaticPlay(platform::Window& mainWindow, GameState& game, const Settings& options,
+                CubeView& view, Panel& panel);
+
+  // The shuffle's generator is seeded once, from the time the main window is set up.
+  void SeedShuffle(unsigned seed) { random_.seed(seed); }
+
+  void ShuffleCommand();
+  void AutoCommand();
+  void DemoCommand();
+
+  // The cube view's requests for the next step.
+  void OnSolverStep();
+  void OnDemoStep();
+  // A turn or list has been committed: a command that waited for it runs once all stands still.
+  void OnTurnDone();
+
+  const CubeModel& Cube() const override { return view_.Cube(); }
+  TurnResolution Resolution() const override { return options_.Resolution(); }
+  void InvalidateCubeView() override { view_.Invalidate(false); }
+  void ReportMalfunction() override;
+  void DrawSolverMeter(int stepNo, int stepTotal) override {
+    panel_.DrawSolverMeter(stepNo, stepTotal);
+  }
+  void ClearSolverMeter() override { panel_.DrawSolverMeter(0, 0); }
+
+ private:
+  AutoPlay Play() { return {game_, *this}; }
+  // False when the player declined; asks only when confirmations are on.
+  bool Confirm(std::string_view question);
+  // Runs `command`'s change now, or once the turn or list under way has ended.
+  void WhenCubeStandsStill(unsigned command);
+  void CarryOut(unsigned command);
+  void Shuffle();
+  void StartDemo();
+
+  platform::Window& main_;
+  GameState& game_;
+  const Settings& options_;
+  CubeView& view_;
+  Panel& panel_;
+  std::mt19937 random_;
+};
+
+}  // namespace quivane

@@ -1,0 +1,43 @@
+#pragma once
+
+// Sticker grids that pass the colour count but that no sequence of turns can reach, made from a
+// reachable grid as a manual shuffle would make them.
+
+#include <array>
+#include <utility>
+
+#include "model/cube_model.h"
+
+namespace quivane::testing {
+
+struct ImpossibleChange {
+  const char* name;
+  void (*change)(StickerGrid&);
+};
+
+inline constexpr std::array<ImpossibleChange, 3> kImpossibleChanges{{
+    {"twisted corner",
+     [](StickerGrid& g) {  // the corner at position 8: stickers 0:2, 1:0, 4:8
+       const int t = g[0][2];
+       g[0][2] = g[1][0];
+       g[1][0] = g[4][8];
+       g[4][8] = t;
+     }},
+    {"flipped edge", [](StickerGrid& g) { std::swap(g[0][5], g[1][3]); }},
+    {"two corners exchanged",
+     [](StickerGrid& g) {  // positions 8 and 2, slot by slot: an odd permutation
+       std::swap(g[0][2], g[0][8]);
+       std::swap(g[1][0], g[1][6]);
+       std::swap(g[4][8], g[2][2]);
+     }},
+}};
+
+// The cube with the change made, set as the sticker editor sets a grid: reset, then the grid.
+inline void MakeImpossible(CubeModel& cube, const ImpossibleChange& c) {
+  StickerGrid grid = cube.Sticker();
+  c.change(grid);
+  cube.ResetCube();
+  cube.SetStickers(grid);
+}
+
+}  // namespace quivane::testing
