@@ -13,6 +13,9 @@ exactly 90 cube-view paints, at most one per display frame; the window manager's
 and OK quits.
 Phase 3 (ending from outside): SIGTERM ends the running game with status 0 and the settings
 written; and while the start-up message box about an unusable settings file is open, too.
+Phase 4: a click on a move button and one on a touch zone each turn their layer.
+Phase 5 (pit=5, no questions): File > Shuffle mixes the cube, File > Auto solves it on screen,
+File > Demo plays its patterns and File > Reset stops it.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -864,6 +867,72 @@ def phase_mouse(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+STICKER_MAP_FACES = ((500, 160), (530, 160), (500, 190), (470, 160), (500, 130), (560, 160))
+
+
+def sticker_map(shot, layout):
+    """The colours the panel's sticker map shows: face by face, nine stickers each."""
+    return [[shot.at(*layout.centre(x + 10 * (k % 3), y + 10 * (k // 3), 52, 42))
+             for k in range(9)] for x, y in STICKER_MAP_FACES]
+
+
+def phase_automatic_play(binary, work, display, slow, checks):
+    print("== phase 5: Shuffle, Auto, Demo and Reset from the File menu", flush=True)
+    game = Game(binary, work, "auto", display, slow)
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\n")
+    try:
+        game.start(checks)
+        layout = Layout(Shot(game.env, os.path.join(work, "auto_start.png")).menu_bar_height())
+
+        def choose(access_key):
+            # A click on File, as Alt+F would open the Function menu, which shares its F, once
+            # File has been opened by it.
+            xdotool(game.env, "mousemove", "20", str(layout.menu_h // 2), "click", "1")
+            time.sleep(1.0 if slow else 0.3)
+            game.key(access_key)
+
+        game.settle()
+        choose("h")
+        game.settle()
+        shuffled = Shot(game.env, os.path.join(work, "auto_shuffled.png"), layout)
+        mixed = sum(len(set(face)) > 1 for face in sticker_map(shuffled, layout))
+        checks.that(mixed >= 5, "File > Shuffle mixes the cube, as the sticker map shows",
+                    f"{mixed} faces of several colours")
+
+        mark = len(game.lines())
+        choose("a")
+        game.settle(quiet=1.0, limit=60.0)
+        painted = len(game.presents("QuivaneChild", mark))
+        solved = Shot(game.env, os.path.join(work, "auto_solved.png"), layout)
+        faces = sticker_map(solved, layout)
+        checks.that(all(len(set(face)) == 1 for face in faces) and len({f[0] for f in faces}) == 6,
+                    "File > Auto solves it: every face of the sticker map in one colour",
+                    f"{painted} cube-view paints")
+        colours = {c for _, _, c in solved.view_pixels()}
+        seen = sum(1 for c in (WHITE, YELLOW, RED) + tuple(HIDDEN_FACES) if c in colours)
+        checks.that(seen >= 3, "the cube view shows the solved cube", f"{seen} face colours seen")
+
+        mark = len(game.lines())
+        choose("d")
+        time.sleep(2.0)
+        demo = Shot(game.env, os.path.join(work, "auto_demo.png"), layout)
+        painted = len(game.presents("QuivaneChild", mark))
+        meter_x, meter_y = layout.centre(510, 301, 6, 28)
+        meter = [demo.at(x, meter_y) for x in range(meter_x - WINDOW_W // 12, meter_x)]
+        checks.that(painted > 30 and (0, 0, 255) in meter,
+                    "File > Demo plays its patterns and the meter shows its step",
+                    f"{painted} cube-view paints in 2 s")
+        choose("r")
+        game.settle()
+        reset = Shot(game.env, os.path.join(work, "auto_reset.png"), layout)
+        faces = sticker_map(reset, layout)
+        checks.that(faces[0] == [WHITE] * 9 and faces[4] == [RED] * 9 and faces[1] == [YELLOW] * 9,
+                    "File > Reset stops the demonstration on the solved cube")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
 def phase_no_display(binary, work, checks):
     print("== phase 0: no display", flush=True)
     home = os.path.join(work, "no-display")
@@ -931,10 +1000,10 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))  # the finally below still cleans up
 
     def overdue(*_):
-        raise Failed("the whole test took over 50 s")
+        raise Failed("the whole test took over 90 s")
 
     signal.signal(signal.SIGALRM, overdue)
-    signal.alarm(50)
+    signal.alarm(90)
     try:
         phase_no_display(binary, work, checks)
         xvfb, display = start_xvfb(work)
@@ -943,6 +1012,7 @@ def main():
         phase_pacing(binary, work, display, slow, checks)
         phase_end_from_outside(binary, work, display, slow, checks)
         phase_mouse(binary, work, display, slow, checks)
+        phase_automatic_play(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))

@@ -27,6 +27,10 @@ class AutomaticPlayTest : public ::testing::Test {
   explicit AutomaticPlayTest(const std::string& settings = kFastNoQuestions) : p(settings) {
     p.app->Frame().MoveWindow({0, 0, 640, 480});
     p.Run();
+    p.app->onDelivery = [this](const Delivery& d) {
+      turnsDone += d.message.id == WM_TURN_DONE;
+      solverStepsAfterABox += !p.host.boxesShown.empty() && d.message.id == WM_SOLVER_STEP;
+    };
   }
 
   void Choose(unsigned command) { ASSERT_TRUE(p.host.ChooseMenuItem(command)); }
@@ -57,14 +61,13 @@ class AutomaticPlayTest : public ::testing::Test {
     return reach - 2;
   }
 
+  // What the pump has handed out; kept above the program, which goes first.
+  int turnsDone = 0;
+  int solverStepsAfterABox = 0;
   HeadlessProgram p;
 };
 
 TEST_F(AutomaticPlayTest, AutoOnTheSolvedCubeSpinsItTwentyEightTimesAndEndsQuietly) {
-  int turnsDone = 0;
-  p.app->onDelivery = [&](const Delivery& d) {
-    turnsDone += d.kind == DeliveryKind::Posted && d.message.id == WM_TURN_DONE;
-  };
   Choose(kAutoCommand);
   p.Run();
   EXPECT_EQ(turnsDone, 28);
@@ -98,14 +101,10 @@ TEST_F(AutomaticPlayTest, ImpossibleCubesGiveTheMalfunctionOnce) {
     p.host.boxesShown.clear();
     Cube() = testing::Scrambled(11);
     testing::MakeImpossible(Cube(), c);
-    int stepsAfterTheBox = 0;
+    solverStepsAfterABox = 0;
     p.host.answers.push_back({Answer::Ok});
-    p.app->onDelivery = [&](const Delivery& d) {
-      stepsAfterTheBox += !p.host.boxesShown.empty() && d.message.id == WM_SOLVER_STEP;
-    };
     Choose(kAutoCommand);
     p.Run();
-    p.app->onDelivery = nullptr;
     ASSERT_EQ(p.host.boxesShown.size(), 1u);
     const MessageBoxRequest& box = p.host.boxesShown[0];
     EXPECT_EQ(box.text, kMalfunctionMessage);
@@ -113,7 +112,7 @@ TEST_F(AutomaticPlayTest, ImpossibleCubesGiveTheMalfunctionOnce) {
     EXPECT_EQ(box.icon, Icon::Stop);
     EXPECT_EQ(box.buttons, Buttons::Ok);
     EXPECT_EQ(box.owner, &p.app->Main());
-    EXPECT_EQ(stepsAfterTheBox, 0);
+    EXPECT_EQ(solverStepsAfterABox, 0);
     EXPECT_FALSE(Game().Auto.AutoMode);
     EXPECT_FALSE(Game().Auto.SolverActive);
     EXPECT_FALSE(Game().List.ListPlaying());
@@ -135,10 +134,8 @@ TEST_F(AutomaticPlayTest, ResetWhileTheMalfunctionBoxIsOpenWins) {
     p.app->Main().Post(WM_COMMAND, kResetCommand);
     if (autoAgain) p.app->Main().Post(WM_COMMAND, kAutoCommand);
     p.host.answers.push_back({Answer::Ok, autoAgain ? 2 : 1});
-    int turnsDone = 0;
-    p.app->onDelivery = [&](const Delivery& d) { turnsDone += d.message.id == WM_TURN_DONE; };
+    turnsDone = 0;
     p.Run();
-    p.app->onDelivery = nullptr;
     ASSERT_EQ(p.host.boxesShown.size(), 1u);
     EXPECT_EQ(p.host.boxesShown[0].text, kMalfunctionMessage);
     EXPECT_EQ(turnsDone, autoAgain ? 28 : 0);
