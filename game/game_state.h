@@ -8,6 +8,7 @@
 
 #include "game/move_list.h"
 #include "game/panel_layout.h"
+#include "game/recorder.h"
 #include "game/turn_resolution.h"
 
 namespace quivane {
@@ -83,14 +84,6 @@ struct ColourFilter {
   std::array<int, 6> ColourShown{1, 1, 1, 1, 1, 1};
   int FilterOn = 0;
   std::array<int, 6> FilterButtons{0, 0, 0, 0, 1, 0};  // 1: the colour stays filled when on
-};
-
-// The recording of turns for the function buttons, as the panel shows it and the close query
-// reads it.
-struct RecorderState {
-  int Recording = 0;          // 1 while the player's turns are being recorded
-  int RecordCount = 0;        // turns recorded so far, at most 30
-  int FunctionsModified = 0;  // 1 once a slot was registered since start-up or the last save
 };
 
 struct GameState {

@@ -19,16 +19,12 @@ constexpr std::string_view kDemoQuestion = "デモンストレーションを開
 }  // namespace
 
 AutomaticPlay::AutomaticPlay(Window& mainWindow, GameState& game, const Settings& options,
-                             CubeView& view, Panel& panel)
-    : main_(mainWindow), game_(game), options_(options), view_(view), panel_(panel) {}
+                             CubeView& view, Panel& panel, PlayerHost& host)
+    : main_(mainWindow), game_(game), options_(options), view_(view), panel_(panel), host_(host) {}
 
 bool AutomaticPlay::Confirm(std::string_view question) {
   return options_.ConfirmDialogs == 0 ||
          main_.App().MessageBox(&main_, question, Buttons::OkCancel) == Answer::Ok;
-}
-
-void AutomaticPlay::ReportMalfunction() {
-  main_.App().MessageBox(&main_, kMalfunctionMessage, Buttons::Ok, Icon::Stop);
 }
 
 void AutomaticPlay::ShuffleCommand() {
@@ -41,7 +37,7 @@ void AutomaticPlay::ShuffleCommand() {
 void AutomaticPlay::AutoCommand() {
   if (game_.Auto.AutoMode || !Confirm(kAutoQuestion)) return;
   BeginSolver(game_);
-  InvalidateCubeView();
+  host_.InvalidateCubeView();
 }
 
 void AutomaticPlay::OnSolverStep() {
@@ -84,7 +80,7 @@ void AutomaticPlay::CarryOut(unsigned command) {
 void AutomaticPlay::Shuffle() {
   ShuffleCube(view_.Cube(), random_);
   panel_.RedrawFilterAndStickerMap();
-  InvalidateCubeView();
+  host_.InvalidateCubeView();
 }
 
 // The show starts from the solved cube; the next paint brings its first step.
@@ -93,7 +89,7 @@ void AutomaticPlay::StartDemo() {
   view_.ResetCube();
   panel_.RedrawStickerMap();
   BeginDemo(game_);
-  InvalidateCubeView();
+  host_.InvalidateCubeView();
 }
 
 }  // namespace quivane

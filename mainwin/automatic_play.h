@@ -16,10 +16,10 @@
 
 namespace quivane {
 
-class AutomaticPlay : public PlayerHost {
+class AutomaticPlay {
  public:
   AutomaticPlay(platform::Window& mainWindow, GameState& game, const Settings& options,
-                CubeView& view, Panel& panel);
+                CubeView& view, Panel& panel, PlayerHost& host);
 
   // The shuffle's generator is seeded once, from the time the main window is set up.
   void SeedShuffle(unsigned seed) { random_.seed(seed); }
@@ -34,17 +34,8 @@ class AutomaticPlay : public PlayerHost {
   // A turn or list has been committed: a command that waited for it runs once all stands still.
   void OnTurnDone();
 
-  const CubeModel& Cube() const override { return view_.Cube(); }
-  TurnResolution Resolution() const override { return options_.Resolution(); }
-  void InvalidateCubeView() override { view_.Invalidate(false); }
-  void ReportMalfunction() override;
-  void DrawSolverMeter(int stepNo, int stepTotal) override {
-    panel_.DrawSolverMeter(stepNo, stepTotal);
-  }
-  void ClearSolverMeter() override { panel_.DrawSolverMeter(0, 0); }
-
  private:
-  AutoPlay Play() { return {game_, *this}; }
+  AutoPlay Play() { return {game_, host_}; }
   // False when the player declined; asks only when confirmations are on.
   bool Confirm(std::string_view question);
   // Runs `command`'s change now, or once the turn or list under way has ended.
@@ -58,6 +49,7 @@ class AutomaticPlay : public PlayerHost {
   const Settings& options_;
   CubeView& view_;
   Panel& panel_;
+  PlayerHost& host_;
   std::mt19937 random_;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "automation/solver.h"
 #include "mainwin/view_pause.h"
 #include "platform/application.h"
 #include "settings/settings_file.h"
@@ -61,8 +62,8 @@ MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
     app.Fatal("5");  // the main window has no window yet, so the box has no owner
   }
   view_->SetWantsKeyboard(true);
-  panel_ = std::make_unique<Panel>(*this, game_, options_, Tools, *view_);
-  play_ = std::make_unique<AutomaticPlay>(*this, game_, options_, *view_, *panel_);
+  panel_ = std::make_unique<Panel>(*this, game_, options_, Tools, *view_, *this);
+  play_ = std::make_unique<AutomaticPlay>(*this, game_, options_, *view_, *panel_, *this);
 }
 
 // Settings are written only at the end of a run, and only while the frame still holds us. A
@@ -137,6 +138,10 @@ void MainWindow::OnCommand(unsigned id) {
   std::optional<ViewPause> pause;
   if (entry->pausesView) pause.emplace(View());
   (this->*entry->handler)();
+}
+
+void MainWindow::ReportMalfunction() {
+  App().MessageBox(this, kMalfunctionMessage, Buttons::Ok, Icon::Stop);
 }
 
 void MainWindow::HelpContents() {

@@ -19,7 +19,7 @@
 
 namespace quivane {
 
-class MainWindow : public platform::Window {
+class MainWindow : public platform::Window, public PlayerHost {
  public:
   MainWindow(platform::Application& app, GameState& game, Settings& options,
              SettingsFile& settingsFile);
@@ -33,6 +33,16 @@ class MainWindow : public platform::Window {
   bool CanClose() override;
 
   CubeView& View() { return *view_; }
+
+  // What automatic play and function playback need of the program on screen.
+  const CubeModel& Cube() const override { return view_->Cube(); }
+  TurnResolution Resolution() const override { return options_.Resolution(); }
+  void InvalidateCubeView() override { view_->Invalidate(false); }
+  void ReportMalfunction() override;
+  void DrawSolverMeter(int stepNo, int stepTotal) override {
+    panel_->DrawSolverMeter(stepNo, stepTotal);
+  }
+  void ClearSolverMeter() override { panel_->DrawSolverMeter(0, 0); }
 
   // Every command the window takes goes through this table. A pausing command runs with the
   // cube view paused throughout.

@@ -29,8 +29,8 @@ PanelRect StickerMapBounds(const PanelLayout& layout) {
 }  // namespace
 
 Panel::Panel(Window& mainWindow, GameState& game, const Settings& options,
-             const DrawingTools& tools, CubeView& view)
-    : main_(mainWindow), game_(game), options_(options), tools_(tools), view_(view) {}
+             const DrawingTools& tools, CubeView& view, PlayerHost& host)
+    : main_(mainWindow), game_(game), options_(options), tools_(tools), view_(view), host_(host) {}
 
 // Single elements are drawn straight onto the window and shown, without a full paint.
 template <typename Draw>
@@ -96,6 +96,24 @@ void Panel::RedrawFilterAndStickerMap() {
   DrawNow([&](DeviceContext& dc) { DrawFilterAndStickerMap(dc); });
 }
 
+void Panel::RedrawRecordMeter() {
+  const PanelRect& meter = game_.Layout.RecordMeter;
+  DrawNow(
+      [&](DeviceContext& dc) { painter_.DrawRecordMeter(dc, meter, game_.Recorder.RecordCount); },
+      &meter);
+}
+
+const Bitmap& Panel::SlotLook(int slot) const {
+  return game_.List.MoveLists[slot][0] < 0 ? bitmaps_.Func0 : bitmaps_.Btn0;
+}
+
+void Panel::RedrawFunctionButtons() {
+  DrawNow([&](DeviceContext& dc) {
+    for (int i = 0; i < kFunctionSlotCount; ++i)
+      painter_.DrawButton(dc, game_.Layout.FunctionButtons[i], SlotLook(i));
+  });
+}
+
 void Panel::DrawSolverMeter(int stepNo, int stepTotal) {
   const PanelRect& meter = game_.Layout.SolverMeter;
   DrawNow([&](DeviceContext& dc) { painter_.DrawSolverMeter(dc, meter, stepNo, stepTotal); },
@@ -142,8 +160,7 @@ void Panel::ResetAll() {
     painter_.DrawRecordMeter(dc, layout.RecordMeter, 0);
     painter_.DrawButton(dc, layout.RecordButton, bitmaps_.Btn0);
     for (int i = 0; i < kFunctionSlotCount; ++i)
-      painter_.DrawButton(dc, layout.FunctionButtons[i],
-                          game_.List.MoveLists[i][0] < 0 ? bitmaps_.Func0 : bitmaps_.Btn0);
+      painter_.DrawButton(dc, layout.FunctionButtons[i], SlotLook(i));
   });
   view_.Invalidate(false);
 }
@@ -159,9 +176,14 @@ void Panel::ApplyFilter() {
   view_.Invalidate(false);
 }
 
+// A turn from a move button shows on the record meter at once, recorded or not.
 void Panel::PressMoveButton(int move) {
   Button(game_.Layout.MoveButtons[move], move < 18 ? bitmaps_.Btn : bitmaps_.Btnb);
   game_.Turn.StartTurn(move, options_.Resolution());
+  if (game_.Recorder.Recording == 1) {
+    game_.Recorder.RecordMove(move);
+    RedrawRecordMeter();
+  }
   view_.Invalidate(false);
 }
 
@@ -200,10 +222,18 @@ void Panel::MouseDown(int x, int y) {
     break;
   }
   if (game_.Auto.AutoMode || game_.List.ListPlaying()) return;
+  if (layout.RecordButton.Contains(x, y)) PressRecordButton();
   int move = -1;
   for (int i = 0; i < kMoveCount; ++i)
     if (layout.MoveButtons[i].Contains(x, y)) move = i;
-  if (move >= 0 && game_.Turn.TicksLeft == 0) PressMoveButton(move);
+  if (move < 0) {
+    int slot = -1;
+    for (int i = 0; i < kFunctionSlotCount; ++i)
+      if (layout.FunctionButtons[i].Contains(x, y)) slot = i;
+    if (slot >= 0) PressFunctionButton(slot);
+  } else if (game_.Turn.TicksLeft == 0) {
+    PressMoveButton(move);
+  }
 }
 
 // Any release over the main window lets go of the zoom and reset buttons, pressed or not.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "automation/player_host.h"
 #include "game/game_state.h"
 #include "mainwin/panel_painter.h"
 #include "platform/window.h"
@@ -19,7 +20,7 @@ namespace quivane {
 class Panel {
  public:
   Panel(platform::Window& mainWindow, GameState& game, const Settings& options,
-        const DrawingTools& tools, CubeView& view);
+        const DrawingTools& tools, CubeView& view, PlayerHost& host);
 
   // The nine pictures; on failure the mark of the first missing one, for the fatal message.
   std::optional<std::string_view> LoadBitmaps() { return bitmaps_.Load(); }
@@ -43,6 +44,8 @@ class Panel {
   void RedrawFilterAndStickerMap();
   // The solver meter at stepNo / stepTotal; empty for 0 / 0.
   void DrawSolverMeter(int stepNo, int stepTotal);
+  // The 15 function buttons, each in the look of its slot.
+  void RedrawFunctionButtons();
 
  private:
   // Draws straight onto the window and shows the part drawn, or all of it without `area`.
@@ -56,11 +59,20 @@ class Panel {
   void DrawFilterAndStickerMap(platform::DeviceContext& dc) const;
   void PressMoveButton(int move);
 
+  // The record and function buttons.
+  void PressRecordButton();
+  void PressFunctionButton(int slot);
+  void RegisterRecording(int slot);
+  void PlayFunction(int slot);
+  void RedrawRecordMeter();
+  const platform::Bitmap& SlotLook(int slot) const;
+
   platform::Window& main_;
   GameState& game_;
   const Settings& options_;
   const DrawingTools& tools_;
   CubeView& view_;
+  PlayerHost& host_;
   PanelBitmaps bitmaps_;
   PanelPainter painter_{tools_, bitmaps_};
 };

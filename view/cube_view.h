@@ -5,8 +5,6 @@
 // turn loop move an animating turn on by one tick; the notices it posts keep the next tick
 // coming.
 
-#include <functional>
-
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "model/cube_model.h"
@@ -44,9 +42,6 @@ class CubeView : public platform::Window {
   int GetSticker(int face, int index) const { return cube_.GetSticker(face, index); }
   CubeModel& Cube() { return cube_; }
   const CubeModel& Cube() const { return cube_; }
-
-  // Every turn the player starts here goes through this hook (recording, when it exists).
-  std::function<void(int move)> RecordMove;
 
   int PaintRate = 0;
   Pause PauseState = Pause::Running;

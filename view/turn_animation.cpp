@@ -54,7 +54,7 @@ void CubeView::OnZoomTimer() {
 
 void CubeView::StartTurn(int move) {
   game_.Turn.StartTurn(move, options_.Resolution());
-  if (RecordMove) RecordMove(move);
+  game_.Recorder.RecordMove(move);
 }
 
 }  // namespace quivane

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_program.h"
+#include "tests/support/panel_looks.h"
 #include "tests/support/scramble.h"
 
 namespace quivane {
@@ -21,20 +22,8 @@ class PanelTest : public ::testing::Test {
   void Press(int x, int y) { p.app->Main().Post(WM_LBUTTONDOWN, 0, PackPoint(x, y)); }
   void Release() { p.app->Main().Post(WM_LBUTTONUP); }
   Colour Shown(int x, int y) { return p.app->Main().Surface().PixelAt(x, y); }
-  // Whether the element shows the whole picture `look` stretched over its rectangle, pixel for
-  // pixel: pressed and resting looks share their face colour and differ only at the edges.
   bool Shows(const PanelRect& r, const char* look) {
-    const Bitmap picture = Bitmap::Load(look);
-    Bitmap expected(r.right - r.left, r.bottom - r.top);
-    {
-      DeviceContext dc(expected);
-      dc.StretchCopy({0, 0, expected.Width(), expected.Height()}, picture,
-                     {0, 0, picture.Width(), picture.Height()});
-    }
-    for (int y = 0; y < expected.Height(); ++y)
-      for (int x = 0; x < expected.Width(); ++x)
-        if (Shown(r.left + x, r.top + y) != expected.PixelAt(x, y)) return false;
-    return true;
+    return testing::ShowsLook(p.app->Main().Surface(), r, look);
   }
   const PanelLayout& Layout() { return p.Game().Layout; }
   GameState& Game() { return p.Game(); }

@@ -14,13 +14,13 @@ TEST(Keyboard, LetterRowsStartTheTwentyFourMoves) {
   for (int move = 0; move < 24; ++move) {
     for (char key : {rows[move], static_cast<char>(rows[move] - 'a' + 'A')}) {
       HeadlessProgram p;
-      std::vector<int> recorded;
-      p.View().RecordMove = [&](int m) { recorded.push_back(m); };
+      p.Game().Recorder.Recording = 1;
       p.Key(key);
       p.app->PumpStep();
       EXPECT_EQ(p.Game().Turn.CurMove, move) << key;
       EXPECT_EQ(p.Game().Turn.TicksLeft, 6) << key;
-      EXPECT_EQ(recorded, std::vector<int>{move}) << key;
+      EXPECT_EQ(p.Game().Recorder.RecordCount, 1) << key;
+      EXPECT_EQ(p.Game().Recorder.RecordList[0], move) << key;
     }
   }
 }

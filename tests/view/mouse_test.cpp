@@ -17,14 +17,17 @@ class Mouse : public ::testing::Test {
   Mouse() {
     p.app->Frame().MoveWindow({0, 0, 640, 480});
     p.Run();
-    p.View().RecordMove = [this](int move) { recorded.push_back(move); };
+    p.Game().Recorder.Recording = 1;
+  }
+  std::vector<int> Recorded() {
+    const RecorderState& r = p.Game().Recorder;
+    return {r.RecordList.begin(), r.RecordList.begin() + r.RecordCount};
   }
   void Click(int x, int y) { p.View().Post(WM_LBUTTONDOWN, 0, PackPoint(x, y)); }
   void Move(int x, int y) { p.View().Post(WM_MOUSEMOVE, 0, PackPoint(x, y)); }
   const std::vector<std::string>& Cursors() { return p.host.cursorsSet[&p.View()]; }
 
   HeadlessProgram p;
-  std::vector<int> recorded;
 };
 
 TEST_F(Mouse, AClickInAZoneStartsItsTurnAndRecordsIt) {
@@ -35,14 +38,14 @@ TEST_F(Mouse, AClickInAZoneStartsItsTurnAndRecordsIt) {
   p.Run();
   Click(211, 70);  // zones 0 and 5 overlap here: the later one wins
   p.Run();
-  EXPECT_EQ(recorded, (std::vector<int>{0, 5}));
+  EXPECT_EQ(Recorded(), (std::vector<int>{0, 5}));
 }
 
 TEST_F(Mouse, ClicksAreDroppedWhileATurnOrListRunsButNotInAutomaticMode) {
   Click(215, 65);
   Click(242, 72);  // zone 1, while zone 0's turn animates: dropped
   p.Run();
-  EXPECT_EQ(recorded, (std::vector<int>{0}));
+  EXPECT_EQ(Recorded(), (std::vector<int>{0}));
 
   ListPlayer& list = p.Game().List;
   list.MoveLists[3] = EmptyMoveList();
@@ -53,19 +56,19 @@ TEST_F(Mouse, ClicksAreDroppedWhileATurnOrListRunsButNotInAutomaticMode) {
   p.View().Invalidate(false);
   Click(242, 72);  // while a list plays
   p.Run();
-  EXPECT_EQ(recorded, (std::vector<int>{0}));
+  EXPECT_EQ(Recorded(), (std::vector<int>{0}));
 
   p.Game().Auto.AutoMode = true;  // nothing animates: the click is taken
   Click(242, 72);
   p.Run();
-  EXPECT_EQ(recorded, (std::vector<int>{0, 1}));
+  EXPECT_EQ(Recorded(), (std::vector<int>{0, 1}));
 }
 
 TEST_F(Mouse, AClickOutsideTheZonesDoesNothing) {
   const int paints = p.ViewPaints();
   Click(5, 5);
   p.Run();
-  EXPECT_TRUE(recorded.empty());
+  EXPECT_TRUE(Recorded().empty());
   EXPECT_EQ(p.ViewPaints(), paints) << "nothing is invalidated";
 }
 
