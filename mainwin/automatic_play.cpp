@@ -19,8 +19,18 @@ constexpr std::string_view kDemoQuestion = "デモンストレーションを開
 }  // namespace
 
 AutomaticPlay::AutomaticPlay(Window& mainWindow, GameState& game, const Settings& options,
-                             CubeView& view, Panel& panel, PlayerHost& host)
-    : main_(mainWindow), game_(game), options_(options), view_(view), panel_(panel), host_(host) {}
+                             CubeView& view, Panel& panel, PlayerHost& host,
+                             WholeCubeChanges& changes)
+    : main_(mainWindow),
+      game_(game),
+      options_(options),
+      view_(view),
+      panel_(panel),
+      host_(host),
+      changes_(changes) {
+  changes_.Define(kShuffleCommand, [this] { Shuffle(); });
+  changes_.Define(kDemoCommand, [this] { StartDemo(); });
+}
 
 bool AutomaticPlay::Confirm(std::string_view question) {
   return options_.ConfirmDialogs == 0 ||
@@ -29,7 +39,7 @@ bool AutomaticPlay::Confirm(std::string_view question) {
 
 void AutomaticPlay::ShuffleCommand() {
   if (game_.Auto.AutoMode || !Confirm(kShuffleQuestion)) return;
-  WhenCubeStandsStill(kShuffleCommand);
+  changes_.Request(kShuffleCommand);  // the question may have let the turn end meanwhile
 }
 
 // The cube is not reset: the solver starts from whatever it shows. A turn under way brings the
@@ -50,30 +60,7 @@ void AutomaticPlay::OnDemoStep() {
 
 void AutomaticPlay::DemoCommand() {
   if (game_.Auto.AutoMode || !Confirm(kDemoQuestion)) return;
-  WhenCubeStandsStill(kDemoCommand);
-}
-
-// The question may have let the turn end meanwhile, so this looks again. The latest command
-// held is the one carried out.
-void AutomaticPlay::WhenCubeStandsStill(unsigned command) {
-  if (game_.TurnBusy())
-    game_.Turn.CommandWaiting = command;
-  else
-    CarryOut(command);
-}
-
-void AutomaticPlay::OnTurnDone() {
-  if (game_.TurnBusy() || game_.Turn.CommandWaiting == 0) return;
-  const unsigned command = game_.Turn.CommandWaiting;
-  game_.Turn.CommandWaiting = 0;
-  CarryOut(command);
-}
-
-// Automatic play may have started while the command waited, and then has the cube.
-void AutomaticPlay::CarryOut(unsigned command) {
-  if (game_.Auto.AutoMode) return;
-  if (command == kShuffleCommand) Shuffle();
-  if (command == kDemoCommand) StartDemo();
+  changes_.Request(kDemoCommand);
 }
 
 // Not animated and not recorded.

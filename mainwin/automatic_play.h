@@ -2,14 +2,14 @@
 
 // Shuffle, Auto and Demo on the main window: their questions, the solver's and the
 // demonstration's steps as the cube view asks for them, and what automatic play shows on the
-// panel. Shuffle and Demo change the whole cube, so while a turn or list is still under way
-// they wait for it to end: no layer goes on animating over a cube changed beneath it.
+// panel. Shuffle and Demo change the whole cube, so they wait for a turn or list under way.
 
 #include <random>
 #include <string_view>
 
 #include "automation/player_host.h"
 #include "mainwin/panel.h"
+#include "mainwin/whole_cube_changes.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "view/cube_view.h"
@@ -19,7 +19,7 @@ namespace quivane {
 class AutomaticPlay {
  public:
   AutomaticPlay(platform::Window& mainWindow, GameState& game, const Settings& options,
-                CubeView& view, Panel& panel, PlayerHost& host);
+                CubeView& view, Panel& panel, PlayerHost& host, WholeCubeChanges& changes);
 
   // The shuffle's generator is seeded once, from the time the main window is set up.
   void SeedShuffle(unsigned seed) { random_.seed(seed); }
@@ -31,16 +31,11 @@ class AutomaticPlay {
   // The cube view's requests for the next step.
   void OnSolverStep();
   void OnDemoStep();
-  // A turn or list has been committed: a command that waited for it runs once all stands still.
-  void OnTurnDone();
 
  private:
   AutoPlay Play() { return {game_, host_}; }
   // False when the player declined; asks only when confirmations are on.
   bool Confirm(std::string_view question);
-  // Runs `command`'s change now, or once the turn or list under way has ended.
-  void WhenCubeStandsStill(unsigned command);
-  void CarryOut(unsigned command);
   void Shuffle();
   void StartDemo();
 
@@ -50,6 +45,7 @@ class AutomaticPlay {
   CubeView& view_;
   Panel& panel_;
   PlayerHost& host_;
+  WholeCubeChanges& changes_;
   std::mt19937 random_;
 };
 

@@ -63,7 +63,7 @@ MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
   }
   view_->SetWantsKeyboard(true);
   panel_ = std::make_unique<Panel>(*this, game_, options_, Tools, *view_, *this);
-  play_ = std::make_unique<AutomaticPlay>(*this, game_, options_, *view_, *panel_, *this);
+  play_ = std::make_unique<AutomaticPlay>(*this, game_, options_, *view_, *panel_, *this, changes_);
 }
 
 // Settings are written only at the end of a run, and only while the frame still holds us. A
@@ -102,7 +102,7 @@ long MainWindow::HandleMessage(const Message& message) {
       return 0;
     case WM_TURN_DONE:
       panel_->OnTurnDone(message.wParam);
-      play_->OnTurnDone();
+      changes_.OnTurnDone();
       return 0;
     case WM_SOLVER_STEP:
       play_->OnSolverStep();

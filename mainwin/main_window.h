@@ -73,6 +73,7 @@ class MainWindow : public platform::Window, public PlayerHost {
   SettingsFile& settingsFile_;
   std::unique_ptr<CubeView> view_;
   std::unique_ptr<Panel> panel_;
+  WholeCubeChanges changes_{game_};
   std::unique_ptr<AutomaticPlay> play_;
 };
 

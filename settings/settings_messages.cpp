@@ -55,14 +55,9 @@ std::string Cause(int error, bool writing) {
   }
 }
 
-// The Japanese reason, then the system's own words for it.
-std::string ErrorReason(std::error_code error, bool writing) {
-  return Cause(error.value(), writing) + "（" + error.message() + "）。";
-}
-
 // Why a file that is there is not used: it is not regular, too large, or cannot be read.
 std::string Reason(const FileRead& found, bool writing) {
-  if (found.error) return ErrorReason(found.error, writing);
+  if (found.error) return SystemErrorText(found.error, writing);
   if (found.kind != FileKind::Regular)
     return "通常のファイルではなく、" + KindName(found.kind) + "です。";
   return "ファイルが大きすぎます（" + std::to_string(found.size) + " バイト。上限は " +
@@ -79,6 +74,10 @@ std::string Place(const std::filesystem::path& file, const FileRead& found) {
 
 }  // namespace
 
+std::string SystemErrorText(std::error_code error, bool writing) {
+  return Cause(error.value(), writing) + "（" + error.message() + "）。";
+}
+
 std::string UnusableSettingsText(const std::filesystem::path& file, const FileRead& found) {
   return "設定ファイルを読み込めません。\n" + Place(file, found) + "\n" + Reason(found, false) +
          "\n既定の設定で起動します。終了時にもこのファイルには書き込みません。";
@@ -93,7 +92,7 @@ std::string NoSettingsPlaceText() {
 std::string SaveFailedText(const std::filesystem::path& file, const FileRead& found,
                            std::error_code reason) {
   std::string text = "設定ファイルを保存できませんでした。\n" + Place(file, found) + "\n" +
-                     (reason ? ErrorReason(reason, true) : Reason(found, false));
+                     (reason ? SystemErrorText(reason, true) : Reason(found, false));
   if (found.kind != FileKind::Missing) text += "\n元のファイルは変更されていません。";
   return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the player is told about the settings file, in the interface's Japanese.
+// What the player is told about the settings file and about a failed save, in the interface's
+// Japanese.
 
 #include <filesystem>
 #include <string>
@@ -21,5 +22,8 @@ std::string NoSettingsPlaceText();
 // At exit: the save failed, and the file, if there was one, is as it was.
 std::string SaveFailedText(const std::filesystem::path& file, const platform::FileRead& found,
                            std::error_code reason);
+
+// Why a system call failed, in Japanese, then the system's own words for it.
+std::string SystemErrorText(std::error_code error, bool writing);
 
 }  // namespace quivane
