@@ -1,3 +1,4 @@
+#include "app/default_functions.h"
 #include "app/quivane_app.h"
 #include "platform/qt_host.h"
 #include "settings/settings_file.h"
@@ -5,6 +6,6 @@
 // The program takes no command line.
 int main() {
   quivane::platform::QtHost host;
-  quivane::QuivaneApp app(host, quivane::DefaultSettingsPath());
+  quivane::QuivaneApp app(host, quivane::DefaultSettingsPath(), quivane::DefaultFunctionFolders());
   return app.Run();
 }

@@ -1,5 +1,6 @@
 #include "app/quivane_app.h"
 
+#include "app/default_functions.h"
 #include "app/frame_placement.h"
 #include "mainwin/menu_tables.h"
 #include "settings/settings_file.h"
@@ -8,8 +9,11 @@ namespace quivane {
 
 using namespace platform;
 
-QuivaneApp::QuivaneApp(Host& host, std::filesystem::path settingsFile)
-    : Application(host, "Quivane"), settingsFile_(std::move(settingsFile)) {}
+QuivaneApp::QuivaneApp(Host& host, std::filesystem::path settingsFile,
+                       std::vector<std::filesystem::path> functionFolders)
+    : Application(host, "Quivane"),
+      settingsFile_(std::move(settingsFile)),
+      functionFolders_(std::move(functionFolders)) {}
 
 void QuivaneApp::InitInstance() {
   SetAccelerators(kMainAccelerators);
@@ -34,6 +38,10 @@ void QuivaneApp::InitMainWindow() {
   const WindowPlacement& w = Options.Window;
   frame->MoveWindow({w.x, w.y, w.x + w.cx, w.y + w.cy});
   SetTopWindow(std::move(frame));
+  // The program goes on without the file, its slots empty.
+  if (const std::string problem = LoadDefaultFunctions(Game.List.MoveLists, functionFolders_);
+      !problem.empty())
+    MessageBox(nullptr, problem, Buttons::Ok, Icon::Stop);
 }
 
 // A box shown before the main window exists may pump, and find no view yet.

@@ -2,9 +2,11 @@
 
 // The application object: reads the settings before any window exists, builds the frame with
 // the main window as its client, keeps the frame's placement current, and turns the cube
-// view's redraw requests into paints while nothing else waits. It owns the one game state.
+// view's redraw requests into paints while nothing else waits. It owns the one game state and
+// loads the function buttons' default file.
 
 #include <filesystem>
+#include <vector>
 
 #include "game/game_state.h"
 #include "mainwin/main_window.h"
@@ -17,7 +19,9 @@ namespace quivane {
 
 class QuivaneApp : public platform::Application {
  public:
-  QuivaneApp(platform::Host& host, std::filesystem::path settingsFile);
+  // `functionFolders`: where the default function file is looked for, in order.
+  QuivaneApp(platform::Host& host, std::filesystem::path settingsFile,
+             std::vector<std::filesystem::path> functionFolders);
   // The windows go first: the main window writes the settings held here.
   ~QuivaneApp() override { DestroyTopWindow(); }
 
@@ -34,6 +38,7 @@ class QuivaneApp : public platform::Application {
 
  private:
   SettingsFile settingsFile_;
+  std::vector<std::filesystem::path> functionFolders_;
   MainWindow* mainWindow_ = nullptr;
 };
 

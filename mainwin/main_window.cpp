@@ -27,16 +27,16 @@ constexpr std::string_view kUnsavedFunctionsQuestion =
 std::span<const MainWindow::Command> MainWindow::CommandTable() {
   // clang-format off
   static constexpr Command kCommands[] = {
-      {kOpenPatternCommand,   false, &MainWindow::NotBuiltYet},
-      {kSavePatternCommand,   false, &MainWindow::NotBuiltYet},
+      {kOpenPatternCommand,   false, &MainWindow::OpenPattern},
+      {kSavePatternCommand,   false, &MainWindow::SavePattern},
       {kResetCommand,         true,  &MainWindow::Reset},
       {kShuffleCommand,       false, &MainWindow::Shuffle},
       {kManualShuffleCommand, false, &MainWindow::NotBuiltYet},
       {kAutoCommand,          false, &MainWindow::Auto},
       {kDemoCommand,          false, &MainWindow::Demo},
       {kExitCommand,          true,  &MainWindow::Exit},
-      {kOpenFunctionsCommand, true,  &MainWindow::NotBuiltYet},
-      {kSaveFunctionsCommand, true,  &MainWindow::NotBuiltYet},
+      {kOpenFunctionsCommand, true,  &MainWindow::OpenFunctions},
+      {kSaveFunctionsCommand, true,  &MainWindow::SaveFunctions},
       {kViewOptionsCommand,   true,  &MainWindow::NotBuiltYet},
       {kColourCommand,        true,  &MainWindow::NotBuiltYet},
       {kHelpContentsCommand,  true,  &MainWindow::HelpContents},
@@ -64,6 +64,7 @@ MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
   view_->SetWantsKeyboard(true);
   panel_ = std::make_unique<Panel>(*this, game_, options_, Tools, *view_, *this);
   play_ = std::make_unique<AutomaticPlay>(*this, game_, options_, *view_, *panel_, *this, changes_);
+  files_ = std::make_unique<FileCommands>(*this, game_, *view_, *panel_, changes_);
 }
 
 // Settings are written only at the end of a run, and only while the frame still holds us. A

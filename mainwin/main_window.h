@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "mainwin/automatic_play.h"
 #include "mainwin/commands.h"
+#include "mainwin/file_commands.h"
 #include "mainwin/panel.h"
 #include "platform/window.h"
 #include "settings/settings.h"
@@ -63,6 +64,10 @@ class MainWindow : public platform::Window, public PlayerHost {
   void Shuffle() { play_->ShuffleCommand(); }
   void Auto() { play_->AutoCommand(); }
   void Demo() { play_->DemoCommand(); }
+  void OpenPattern() { files_->OpenPattern(); }
+  void SavePattern() { files_->SavePattern(); }
+  void OpenFunctions() { files_->OpenFunctions(); }
+  void SaveFunctions() { files_->SaveFunctions(); }
   void HelpContents();
   void HelpOnHelp();
   // The commands that later work builds; until then they do nothing.
@@ -75,6 +80,7 @@ class MainWindow : public platform::Window, public PlayerHost {
   std::unique_ptr<Panel> panel_;
   WholeCubeChanges changes_{game_};
   std::unique_ptr<AutomaticPlay> play_;
+  std::unique_ptr<FileCommands> files_;
 };
 
 }  // namespace quivane

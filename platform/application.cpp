@@ -161,6 +161,14 @@ Answer Application::MessageBox(const Window* owner, std::string_view text, Butto
   return endingFromOutside_ ? EscapeAnswer(buttons) : answer;
 }
 
+std::optional<std::filesystem::path> Application::ShowFileDialog(const FileDialogRequest& request) {
+  if (endingFromOutside_) return std::nullopt;
+  std::optional<std::filesystem::path> chosen = host_.ShowFileDialog(request);
+  // As for a box: the end closed it, so what was chosen does not count.
+  if (endingFromOutside_) return std::nullopt;
+  return chosen;
+}
+
 void Application::Fatal(std::string_view mark, const Window* owner) {
   MessageBox(owner, "not enough memory " + std::string(mark), Buttons::Ok);
   host_.ExitProcess(-1);

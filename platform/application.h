@@ -8,12 +8,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_dialog.h"
 #include "platform/host.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -62,7 +65,8 @@ class Application {
   bool QuitRequested() const { return quit_; }
   // The program is told to end from outside (a signal): the loop ends with 0 and delivers
   // nothing more, the windows are destroyed as after a close, without its questions. From then
-  // on a message box is not shown; it gives its escape answer at once.
+  // on a message box is not shown; it gives its escape answer at once. Nor is a file dialog; it
+  // counts as cancelled.
   void EndFromOutside();
   bool EndingFromOutside() const { return endingFromOutside_; }
   int ExitCode() const { return exitCode_; }
@@ -78,6 +82,9 @@ class Application {
 
   Answer MessageBox(const Window* owner, std::string_view text, Buttons buttons,
                     Icon icon = Icon::None, int defaultButton = 0);
+  // The file chosen in an open or save dialog; nothing when it was cancelled, when the program
+  // is being ended from outside, and when such an end came while the dialog was open.
+  std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request);
   // A drawing object could not be made: "not enough memory <mark>", then the process ends.
   [[noreturn]] void Fatal(std::string_view mark, const Window* owner = nullptr);
 

@@ -96,6 +96,20 @@ Answer HeadlessHost::ShowMessageBox(const MessageBoxRequest& request) {
   return next.answer;
 }
 
+std::optional<std::filesystem::path> HeadlessHost::ShowFileDialog(
+    const FileDialogRequest& request) {
+  fileDialogsShown.push_back(request);
+  if (fileAnswers.empty()) return std::nullopt;
+  const ScriptedFile next = fileAnswers.front();
+  fileAnswers.pop_front();
+  for (int i = 0; i < next.pumpStepsFirst && app_->PumpStep(); ++i) {
+  }
+  // The application turns the choice into a cancel then.
+  if (next.endFromOutside) app_->EndFromOutside();
+  if (!next.chosen) return std::nullopt;
+  return WithDefaultExtension(*next.chosen, request.defaultExtension);
+}
+
 int HeadlessHost::RunMessageLoop() {
   RunUntilIdle();
   return app_->ExitCode();

@@ -1,10 +1,13 @@
 #pragma once
 
 // Runs the program with no display: a synchronous pump, a clock that moves only when told,
-// message boxes answered from a script, and windows that are only their surfaces.
+// message boxes and file dialogs answered from a script, and windows that are only their
+// surfaces.
 
 #include <deque>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +50,18 @@ class HeadlessHost : public Host {
   std::deque<ScriptedAnswer> answers;
   std::vector<MessageBoxRequest> boxesShown;
 
+  // Scripted file dialogs, the same way: the file the player chooses (nothing: Cancel), which
+  // gets the default extension as a name typed without one would. Whether it exists, and the
+  // question before an existing file is replaced, are the real dialog's business; the script
+  // gives the final choice. Without a script a dialog is cancelled.
+  struct ScriptedFile {
+    std::optional<std::filesystem::path> chosen;
+    int pumpStepsFirst = 0;
+    bool endFromOutside = false;
+  };
+  std::deque<ScriptedFile> fileAnswers;
+  std::vector<FileDialogRequest> fileDialogsShown;
+
   // The player chooses an item of the top window's menu, as a click on it would: WM_COMMAND
   // with its id is posted to the frame's client. False, and nothing posted, for an id the menu
   // does not have.
@@ -79,6 +94,7 @@ class HeadlessHost : public Host {
   bool CanPaintNow(Window&) override { return true; }
   void WakePump() override {}
   Answer ShowMessageBox(const MessageBoxRequest& request) override;
+  std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) override;
   void ShowHelp(std::string_view page) override {
     helpPagesShown.emplace_back(page);
     helpOpen = true;

@@ -1,13 +1,16 @@
 #pragma once
 
 // What the platform needs from the world around it: native windows and the desktop they go on, a
-// clock, message boxes, and a way to wake the pump. The Qt host gives real windows; the headless
-// host runs everything in memory for tests.
+// clock, message boxes and file dialogs, and a way to wake the pump. The Qt host gives real
+// windows; the headless host runs everything in memory for tests.
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/file_dialog.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"
 
@@ -50,6 +53,8 @@ class Host {
   virtual void WakePump() = 0;
 
   virtual Answer ShowMessageBox(const MessageBoxRequest& request) = 0;
+  // The file chosen, or nothing when the dialog was cancelled. Pumps while open, as a box does.
+  virtual std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) = 0;
   // The help window at one of the built-in help pages ("index.html"); it stays open beside the
   // game until closed or until CloseHelp.
   virtual void ShowHelp(std::string_view page) = 0;

@@ -16,6 +16,7 @@
 #include "platform/frame_window.h"
 #include "platform/qt_display.h"
 #include "platform/qt_end_signals.h"
+#include "platform/qt_file_dialog.h"
 #include "platform/qt_help_window.h"
 #include "platform/qt_menu_bar.h"
 #include "platform/qt_message_box.h"
@@ -28,6 +29,13 @@ namespace {
 
 Rect ToRect(const QRect& r) {
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// The top-level widget a box or dialog of `owner` belongs to.
+QWidget* OwnerWidget(const Window* owner) {
+  if (owner)
+    if (NativeWidget* widget = WidgetOf(*owner)) return widget->window();
+  return nullptr;
 }
 
 }  // namespace
@@ -222,10 +230,12 @@ void QtHost::WakePump() {
 }
 
 Answer QtHost::ShowMessageBox(const MessageBoxRequest& request) {
-  QWidget* owner = nullptr;
-  if (request.owner)
-    if (NativeWidget* widget = WidgetOf(*request.owner)) owner = widget->window();
-  return ShowQtMessageBox(request, owner);
+  return ShowQtMessageBox(request, OwnerWidget(request.owner));
+}
+
+// Modal and pumping the way a message box is: the pump's timer fires in the dialog's own loop.
+std::optional<std::filesystem::path> QtHost::ShowFileDialog(const FileDialogRequest& request) {
+  return ShowQtFileDialog(request, OwnerWidget(request.owner));
 }
 
 void QtHost::ShowHelp(std::string_view page) {

@@ -29,6 +29,7 @@ class QtHost : public Host {
   bool CanPaintNow(Window& window) override;
   void WakePump() override;
   Answer ShowMessageBox(const MessageBoxRequest& request) override;
+  std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) override;
   void ShowHelp(std::string_view page) override;
   void CloseHelp() override;
   [[noreturn]] void ExitProcess(int status) override;

@@ -80,13 +80,16 @@ fs::path AccountHome() {
 
 }  // namespace
 
-fs::path DefaultSettingsPath() {
-  const fs::path file = fs::path("Quivane") / "QUIVANE.INI";
-  if (fs::path config = HomeFolder(std::getenv("XDG_CONFIG_HOME")); !config.empty())
-    return config / file;
+fs::path UserBaseFolder(const char* xdgVariable, const char* underHome) {
+  if (fs::path folder = HomeFolder(std::getenv(xdgVariable)); !folder.empty()) return folder;
   fs::path home = HomeFolder(std::getenv("HOME"));
   if (home.empty()) home = AccountHome();
-  return home.empty() ? fs::path() : home / ".config" / file;
+  return home.empty() ? fs::path() : home / underHome;
+}
+
+fs::path DefaultSettingsPath() {
+  const fs::path base = UserBaseFolder("XDG_CONFIG_HOME", ".config");
+  return base.empty() ? fs::path() : base / "Quivane" / "QUIVANE.INI";
 }
 
 Settings SettingsFile::Read() {

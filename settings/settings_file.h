@@ -14,6 +14,10 @@ namespace quivane {
 
 constexpr std::uintmax_t kSettingsFileLimit = 1 << 20;
 
+// The player's folder of a kind: $<xdgVariable> when it names one, else <home>/<underHome>, with
+// the home from HOME or, without it, from the account. Empty when there is no home at all.
+std::filesystem::path UserBaseFolder(const char* xdgVariable, const char* underHome);
+
 // $XDG_CONFIG_HOME/Quivane/QUIVANE.INI, else ~/.config/Quivane/QUIVANE.INI with the home from
 // HOME or, without it, from the account. Empty when there is no home folder at all.
 std::filesystem::path DefaultSettingsPath();

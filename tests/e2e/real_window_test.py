@@ -16,6 +16,8 @@ written; and while the start-up message box about an unusable settings file is o
 Phase 4: a click on a move button and one on a touch zone each turn their layer.
 Phase 5 (pit=5, no questions): File > Shuffle mixes the cube, File > Auto solves it on screen,
 File > Demo plays its patterns and File > Reset stops it.
+Phase 6: the default function file loads and its checkerboard button plays; File > Save writes
+the cube the sticker map shows through the real dialog; a bad pattern file is refused.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -933,6 +935,88 @@ def phase_automatic_play(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+FACE_COLOURS = [WHITE, YELLOW, (144, 0, 0), (18, 166, 18), RED, (44, 44, 200)]
+
+
+def wait_for_window(game, title, limit):
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        found = game.visible_windows(title)
+        if found:
+            time.sleep(0.5)  # mapped and taking keys
+            return found[0]
+        time.sleep(0.05)
+    return None
+
+
+def phase_files(binary, work, display, slow, checks):
+    print("== phase 6: the default function file, a pattern saved, a bad one opened", flush=True)
+    game = Game(binary, work, "files", display, slow)
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\n")
+    saved = os.path.join(work, "files", "mine")
+    bad = os.path.join(work, "files", "bad.DAT")
+    with open(bad, "wb") as f:  # an empty line where the sticker line should be
+        f.write(b"[version]\r\n1.10\r\n[pat]\r\n\r\n" + b",".join([b"1" * 9] * 6) + b"\r\n")
+    limit = 30 if game.slow else 10
+    try:
+        game.start(checks)
+        layout = Layout(Shot(game.env, os.path.join(work, "files_start.png")).menu_bar_height())
+        checks.that(game.wait_for_box(1.0) is None, "the default function file loads silently")
+
+        def choose(access_key):
+            xdotool(game.env, "mousemove", "20", str(layout.menu_h // 2), "click", "1")
+            time.sleep(1.0 if slow else 0.3)
+            game.key(access_key)
+
+        # Function button 10 holds the checkerboard: six half turns of the middle slices.
+        game.settle()
+        mark = len(game.lines())
+        at = layout.centre(470 + 30 * 4, 400 + 20 * 1, 24, 32)
+        xdotool(game.env, "mousemove", str(at[0]), str(at[1]), "click", "1")
+        game.settle()
+        played = len(game.presents("QuivaneChild", mark))
+        board = sticker_map(Shot(game.env, os.path.join(work, "files_board.png"), layout), layout)
+        checkered = all(f[0] == f[4] == f[8] and f[1] != f[4] for f in board)
+        checks.that(played >= 18 and checkered,
+                    "function button 10 of the default file plays the checkerboard",
+                    f"{played} cube-view paints")
+
+        choose("s")
+        dialog = wait_for_window(game, "名前を付けて保存", limit)
+        checks.require(dialog is not None, "File > Save opens the save dialog")
+        Shot(game.env, os.path.join(work, "files_save_dialog.png"))
+        xdotool(game.env, "windowfocus", "--sync", str(dialog))
+        xdotool(game.env, "type", "--delay", "20", saved)
+        xdotool(game.env, "key", "Return")
+        deadline = time.monotonic() + limit
+        while not os.path.exists(saved + ".DAT") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        expected = b"[version]\r\n1.10\r\n[pat]\r\n" + b",".join(
+            bytes(ord("1") + FACE_COLOURS.index(c) for c in face) for face in board) + b"\r\n"
+        written = open(saved + ".DAT", "rb").read() if os.path.exists(saved + ".DAT") else b""
+        checks.that(written == expected,
+                    "the saved pattern holds the sticker map's cube, byte for byte",
+                    f"{len(written)} bytes")
+
+        choose("o")
+        dialog = wait_for_window(game, "ファイルを開く", limit)
+        checks.require(dialog is not None, "File > Open opens the open dialog")
+        xdotool(game.env, "windowfocus", "--sync", str(dialog))
+        xdotool(game.env, "type", "--delay", "20", bad)
+        xdotool(game.env, "key", "Return")
+        box = game.wait_for_box(limit)
+        checks.that(box is not None, "a bad pattern file is refused with a message")
+        if box is not None:
+            time.sleep(0.3)
+            refused = Shot(game.env, os.path.join(work, "files_refused.png"), layout)
+            xdotool(game.env, "windowfocus", "--sync", str(box))
+            xdotool(game.env, "key", "Return")
+            checks.that(sticker_map(refused, layout) == board, "and the cube stays as it was")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
 def phase_no_display(binary, work, checks):
     print("== phase 0: no display", flush=True)
     home = os.path.join(work, "no-display")
@@ -1013,6 +1097,7 @@ def main():
         phase_end_from_outside(binary, work, display, slow, checks)
         phase_mouse(binary, work, display, slow, checks)
         phase_automatic_play(binary, work, display, slow, checks)
+        phase_files(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))

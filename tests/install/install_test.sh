@@ -20,6 +20,7 @@ share/icons/hicolor/48x48/apps/quivane.png
 share/icons/hicolor/256x256/apps/quivane.png
 share/quivane/help/index.html
 share/quivane/help/howto.html
+share/quivane/quivane.fun
 FILES
 desktop-file-validate "$prefix/share/applications/quivane.desktop" || status=1
 exit $status

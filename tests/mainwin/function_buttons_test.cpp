@@ -26,6 +26,7 @@ class FunctionButtons : public ::testing::Test {
       : p(settings) {
     p.app->Frame().MoveWindow({0, 0, 640, 480});  // the design size: pixels are design units
     p.Run();
+    Game().List.MoveLists = EmptyMoveLists();  // not the default file's
   }
 
   void Click(const PanelRect& r) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,26 @@ TEST_F(MessagePump, OrderHoldsAcrossAMessageBoxThatPumps) {
   EXPECT_EQ(host.boxesShown[0].owner, &a);
 }
 
+// A file dialog pumps like a box: what waits, paints included, comes while it is open, in order.
+TEST_F(MessagePump, OrderHoldsAcrossAFileDialogThatPumps) {
+  a.onMessage = [&](const Message& m) {
+    if (m.id != WM_USER + 1) return;
+    host.fileAnswers.push_back({std::filesystem::path("mine"), 3});
+    const auto chosen = app.ShowFileDialog({&a, FileDialogKind::Save, "Pattern|*.DAT|", "DAT", {}});
+    journal.lines.push_back("chose " + (chosen ? chosen->string() : std::string("nothing")));
+    b.Post(WM_USER + 9);
+  };
+  a.Post(WM_USER + 1);
+  b.Post(WM_USER + 2);
+  a.Post(WM_USER + 3);
+  b.Invalidate(false);
+  host.RunUntilIdle();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a 1", "b 2", "a 3", "b paint",
+                                                     "chose mine.DAT", "b 9", "idle 0"}));
+  ASSERT_EQ(host.fileDialogsShown.size(), 1u);
+  EXPECT_EQ(host.fileDialogsShown[0].owner, &a);
+}
+
 TEST_F(MessagePump, TimersFireAtTheirPeriod) {
   ASSERT_TRUE(a.SetTimer(0, 100));
   int ticks = 0;
@@ -201,6 +222,33 @@ TEST_F(MessagePump, AnEndDuringAMessageBoxClosesItAndNoOtherOpens) {
   EXPECT_EQ(host.boxesShown[0].text, "question");
   EXPECT_TRUE(app.QuitRequested());
   EXPECT_EQ(app.ExitCode(), 0);
+}
+
+// The end comes while a file dialog is open: it counts as cancelled whatever was chosen, and no
+// dialog or box asked for afterwards is shown.
+TEST_F(MessagePump, AnEndDuringAFileDialogCancelsItAndNoOtherOpens) {
+  std::vector<std::string> results;
+  a.onMessage = [&](const Message& m) {
+    if (m.id != WM_USER + 1) return;
+    const FileDialogRequest request{&a, FileDialogKind::Open, "Function(*.FUN)|*.FUN|", "FUN", {}};
+    host.fileAnswers.push_back({std::filesystem::path("kept.FUN"), 1, true});
+    host.fileAnswers.push_back({std::filesystem::path("later.FUN")});
+    for (int i = 0; i < 2; ++i) {
+      const auto chosen = app.ShowFileDialog(request);
+      results.push_back(chosen ? chosen->string() : "nothing");
+    }
+    results.push_back(app.MessageBox(&a, "after", Buttons::OkCancel) == Answer::Cancel ? "cancel"
+                                                                                       : "ok");
+  };
+  a.Post(WM_USER + 1);
+  b.Post(WM_USER + 2);
+  a.Post(WM_USER + 3);
+  host.RunUntilIdle();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a 1", "b 2"}));
+  EXPECT_EQ(results, (std::vector<std::string>{"nothing", "nothing", "cancel"}));
+  ASSERT_EQ(host.fileDialogsShown.size(), 1u);
+  EXPECT_TRUE(host.boxesShown.empty());
+  EXPECT_TRUE(app.QuitRequested());
 }
 
 TEST(Fatal, ShowsTheMarkAndEndsWithMinusOne) {

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/default_functions.h"
 #include "app/quivane_app.h"
 #include "platform/headless_host.h"
 
@@ -40,6 +42,8 @@ class HeadlessProgram {
 
   ScratchFolder scratch;
   const std::filesystem::path& folder = scratch.Path();
+  // Where the default function file is looked for at the next start: the program's own lookup.
+  std::vector<std::filesystem::path> functionFolders = DefaultFunctionFolders();
   std::filesystem::path SettingsFile() const { return folder / "QUIVANE.INI"; }
   platform::HeadlessHost host;
   std::unique_ptr<QuivaneApp> app;

@@ -1,0 +1,50 @@
+#include "app/default_functions.h"
+
+#include "files/function_file.h"
+#include "platform/regular_file.h"
+#include "settings/settings_file.h"
+
+namespace quivane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "quivane.fun";
+constexpr std::uintmax_t kFileLimit = 1 << 20;
+
+fs::path ProgramShareFolder() {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return (program.parent_path().parent_path() / "share" / "quivane").lexically_normal();
+}
+
+}  // namespace
+
+std::vector<fs::path> DefaultFunctionFolders() {
+  std::vector<fs::path> folders{"."};
+  if (const fs::path data = UserBaseFolder("XDG_DATA_HOME", ".local/share"); !data.empty())
+    folders.push_back(data / "Quivane");
+  if (fs::path share = ProgramShareFolder(); !share.empty()) folders.push_back(std::move(share));
+  return folders;
+}
+
+std::string LoadDefaultFunctions(MoveListSet& lists, const std::vector<fs::path>& folders) {
+  fs::path file = kFileName;
+  for (const fs::path& folder : folders) {
+    std::error_code ignored;
+    if (fs::exists(folder / kFileName, ignored)) {
+      file = folder / kFileName;
+      break;
+    }
+  }
+  const platform::FileRead found = platform::ReadRegularFile(file, kFileLimit);
+  if (!found.WasRead()) return "Error: quivane.funがオープンできない";
+  const auto slots = ReadFunctionFile(found.bytes);
+  if (!slots) return "Error: フォーマットが違います";
+  std::copy(slots->begin(), slots->end(), lists.begin());
+  return {};
+}
+
+}  // namespace quivane

@@ -1,0 +1,129 @@
+#include "platform/file_dialog.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "platform/application.h"
+
+namespace quivane::platform {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> SplitPatterns(std::string_view part) {
+  std::vector<std::string> patterns;
+  while (true) {
+    const std::size_t semicolon = part.find(';');
+    const std::string_view one = Trimmed(part.substr(0, semicolon));
+    if (!one.empty()) patterns.emplace_back(one);
+    if (semicolon == std::string_view::npos) return patterns;
+    part.remove_prefix(semicolon + 1);
+  }
+}
+
+// A name as characters, so that "?" stands for one character of a Japanese name, not one byte.
+// A byte that starts no valid sequence stays a unit of its own, above every real character.
+std::u32string Characters(std::string_view utf8) {
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t c = length == 1   ? lead
+                 : length == 2 ? lead & 0x1F
+                 : length == 3 ? lead & 0x0F
+                               : lead & 0x07;
+    bool valid = (lead < 0x80 || lead >= 0xC2) && lead < 0xF5 && i + length <= utf8.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (valid) {
+      out.push_back(c);
+      i += length;
+    } else {
+      out.push_back(0x110000 + lead);
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Only the Latin letters have case on the old file system.
+char32_t Folded(char32_t c) {
+  return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
+}
+
+bool GlobMatches(const std::u32string& pattern, const std::u32string& name) {
+  std::size_t p = 0;
+  std::size_t n = 0;
+  std::size_t starAt = std::u32string::npos;  // the last "*" seen, and where its run ends now
+  std::size_t starEnd = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == U'*') {
+      starAt = p++;
+      starEnd = n;
+    } else if (p < pattern.size() &&
+               (pattern[p] == U'?' || Folded(pattern[p]) == Folded(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starAt != std::u32string::npos) {
+      p = starAt + 1;
+      n = ++starEnd;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == U'*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+FileDialog::FileDialog(FileDialogKind kind, std::string filter, std::string defaultExtension)
+    : kind_(kind), filter_(std::move(filter)), defaultExtension_(std::move(defaultExtension)) {}
+
+std::optional<std::filesystem::path> FileDialog::Show(Application& app, const Window* owner) {
+  std::optional<std::filesystem::path> chosen =
+      app.ShowFileDialog({owner, kind_, filter_, defaultExtension_, lastChosen_});
+  if (chosen) lastChosen_ = *chosen;
+  return chosen;
+}
+
+std::vector<FileFilter> ParseFileFilter(std::string_view filter) {
+  std::vector<FileFilter> entries;
+  while (true) {
+    const std::size_t bar = filter.find('|');
+    if (bar == std::string_view::npos) return entries;
+    const std::string_view shown = filter.substr(0, bar);
+    filter.remove_prefix(bar + 1);
+    const std::size_t end = filter.find('|');
+    std::vector<std::string> patterns = SplitPatterns(filter.substr(0, end));
+    if (!patterns.empty()) entries.push_back({std::string(shown), std::move(patterns)});
+    if (end == std::string_view::npos) return entries;
+    filter.remove_prefix(end + 1);
+  }
+}
+
+bool MatchesFilter(const FileFilter& filter, std::string_view fileName) {
+  const std::u32string name = Characters(fileName);
+  for (const std::string& pattern : filter.patterns)
+    if (GlobMatches(Characters(pattern), name)) return true;
+  return false;
+}
+
+std::filesystem::path WithDefaultExtension(std::filesystem::path chosen, std::string_view ext) {
+  const std::string name = chosen.filename().string();
+  if (ext.empty() || name.empty() || name.find('.') != std::string::npos) return chosen;
+  chosen += "." + std::string(ext);
+  return chosen;
+}
+
+}  // namespace quivane::platform

@@ -1,0 +1,259 @@
+// The file commands in the running program: pattern files from the File menu, function files
+// from the Function menu, and the default function file at start-up, through scripted file
+// dialogs and real files in a scratch folder.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "mainwin/commands.h"
+#include "platform/atomic_file.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/headless_program.h"
+#include "tests/support/scramble.h"
+
+namespace quivane {
+namespace {
+
+using namespace platform;
+using quivane::testing::FileBytes;
+using quivane::testing::HeadlessProgram;
+using quivane::testing::WriteFileBytes;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBadFormat = "フォーマット異常です。\n";
+constexpr std::string_view kPatternFilter = "状態 ﾌｧｲﾙ (*.DAT)|*.DAT|";
+constexpr std::string_view kFunctionFilter = "Function(*.FUN)|*.FUN|";
+constexpr std::string_view kHeader = "[version]\r\n1.10\r\n";
+
+// The sticker line a grid is saved as: "1" + colour, faces separated by commas.
+std::string StickerLine(const StickerGrid& grid) {
+  std::string line;
+  for (int f = 0; f < kFaceCount; ++f) {
+    for (int k = 0; k < kStickersPerFace; ++k) line += static_cast<char>('1' + grid[f][k]);
+    line += f < kFaceCount - 1 ? "," : "\r\n";
+  }
+  return line;
+}
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  FileCommandsTest() : p("[QUIVANE]\npit=5\ndialog=0\n") {
+    p.app->Frame().MoveWindow({0, 0, 640, 480});
+    p.Run();
+  }
+
+  // The player picks `file` in the next dialog, then the command runs.
+  void ChooseFile(unsigned command, const fs::path& file) {
+    p.host.fileAnswers.push_back({file});
+    ASSERT_TRUE(p.host.ChooseMenuItem(command));
+    p.Run();
+  }
+  CubeModel& Cube() { return p.View().Cube(); }
+  GameState& Game() { return p.Game(); }
+  Colour MapCell(int face, int index) {
+    const PanelRect& cell = Game().Layout.StickerMap[face][index];
+    return p.app->Main().Surface().PixelAt(cell.left + 3, cell.top + 3);
+  }
+  Colour FaceColour(int colour) {
+    const ColourTriple c = kDefaultFaceColours[colour];
+    return Colour::Rgb(c.r, c.g, c.b);
+  }
+
+  HeadlessProgram p;
+};
+
+// What is saved is the grid as it stands; a turn and an Open give it back exactly, and the
+// sticker map and the cube view show it. Each dialog offers the name last chosen in it.
+TEST_F(FileCommandsTest, SaveTurnOpenGivesBackTheSavedPattern) {
+  Cube() = quivane::testing::Scrambled(12);
+  const StickerGrid saved = Cube().Sticker();
+  ChooseFile(kSavePatternCommand, p.folder / "state");
+  const fs::path file = p.folder / "state.DAT";
+  EXPECT_EQ(FileBytes(file), std::string(kHeader) + "[pat]\r\n" + StickerLine(saved));
+  ASSERT_EQ(p.host.fileDialogsShown.size(), 1u);
+  const FileDialogRequest& asked = p.host.fileDialogsShown[0];
+  EXPECT_EQ(asked.kind, FileDialogKind::Save);
+  EXPECT_EQ(asked.filter, kPatternFilter);
+  EXPECT_EQ(asked.defaultExtension, "DAT");
+  EXPECT_EQ(asked.owner, &p.app->Main());
+
+  p.Key('q');
+  p.Run();
+  ASSERT_NE(Cube().Sticker(), saved);
+  const int viewPaints = p.ViewPaints();
+  ChooseFile(kOpenPatternCommand, file);
+  EXPECT_EQ(Cube().Sticker(), saved);
+  EXPECT_GT(p.ViewPaints(), viewPaints) << "the cube view shows the loaded cube";
+  EXPECT_EQ(MapCell(2, 4), FaceColour(saved[2][4]));
+  EXPECT_EQ(MapCell(1, 0), FaceColour(saved[1][0]));
+  EXPECT_EQ(p.host.fileDialogsShown[1].kind, FileDialogKind::Open);
+  EXPECT_EQ(p.host.fileDialogsShown[1].initialFile, fs::path()) << "its own dialog";
+  EXPECT_TRUE(p.host.boxesShown.empty());
+
+  ChooseFile(kSavePatternCommand, file);
+  EXPECT_EQ(p.host.fileDialogsShown[2].initialFile, file);
+}
+
+// A file refused for its format leaves the cube exactly as it was, bodies included.
+TEST_F(FileCommandsTest, ABadPatternFileIsRefusedAndTheCubeKept) {
+  const std::string solved = StickerLine(CubeModel().Sticker());
+  std::string badByte = solved;
+  badByte[3] = '7';
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"no [pat] line", std::string(kHeader) + "[Pat]\r\n" + solved},
+      {"an empty line after the marker", std::string(kHeader) + "[pat]\r\n\r\n" + solved},
+      {"a sticker byte outside 1-6", std::string(kHeader) + "[pat]\r\n" + badByte},
+      {"cut short", std::string(kHeader) + "[pat]\r\n" + solved.substr(0, 40)},
+  };
+  Cube() = quivane::testing::Scrambled(13);
+  const CubeModel before = Cube();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.host.boxesShown.clear();
+    WriteFileBytes(p.folder / "bad.DAT", c.bytes);
+    ChooseFile(kOpenPatternCommand, p.folder / "bad.DAT");
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text, kBadFormat);
+    EXPECT_EQ(p.host.boxesShown[0].icon, Icon::Stop);
+    EXPECT_EQ(p.host.boxesShown[0].owner, &p.app->Main());
+    EXPECT_EQ(Cube(), before);
+  }
+  // Other separators, and a comment after the marker, are fine.
+  std::string semicolons = solved;
+  for (char& c : semicolons)
+    if (c == ',') c = ';';
+  WriteFileBytes(p.folder / "ok.DAT", std::string(kHeader) + "[pat] mine\r\n" + semicolons);
+  p.host.boxesShown.clear();
+  ChooseFile(kOpenPatternCommand, p.folder / "ok.DAT");
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  EXPECT_EQ(Cube(), CubeModel());
+}
+
+// A file that cannot be read, or a cancelled dialog, changes nothing and says nothing; during
+// automatic play neither command even shows its dialog.
+TEST_F(FileCommandsTest, NothingHappensWithoutAFileOrDuringAutomaticPlay) {
+  Cube() = quivane::testing::Scrambled(14);
+  const CubeModel before = Cube();
+  fs::create_directory(p.folder / "folder.DAT");
+  ChooseFile(kOpenPatternCommand, p.folder / "folder.DAT");
+  ChooseFile(kOpenPatternCommand, p.folder / "missing.DAT");
+  p.host.fileAnswers.push_back({std::nullopt});
+  ASSERT_TRUE(p.host.ChooseMenuItem(kOpenPatternCommand));
+  p.Run();
+  EXPECT_EQ(p.host.fileDialogsShown.size(), 3u);
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  EXPECT_EQ(Cube(), before);
+
+  Game().Auto.AutoMode = true;
+  ChooseFile(kSavePatternCommand, p.folder / "x.DAT");
+  ChooseFile(kOpenPatternCommand, p.folder / "x.DAT");
+  EXPECT_EQ(p.host.fileDialogsShown.size(), 3u);
+  EXPECT_FALSE(fs::exists(p.folder / "x.DAT"));
+}
+
+// The loaded grid waits for a turn under way, so the rest of that turn never acts on it.
+TEST_F(FileCommandsTest, APatternOpenedDuringATurnWaitsForIt) {
+  const StickerGrid pattern = quivane::testing::Scrambled(15).Sticker();
+  WriteFileBytes(p.folder / "p.DAT", std::string(kHeader) + "[pat]\r\n" + StickerLine(pattern));
+  p.Key('e');
+  p.app->PumpStep();
+  ASSERT_TRUE(Game().Turn.TurnAnimating());
+  ChooseFile(kOpenPatternCommand, p.folder / "p.DAT");
+  EXPECT_EQ(Cube().Sticker(), pattern);
+  EXPECT_FALSE(Game().Turn.TurnAnimating());
+}
+
+// A save that fails keeps the old file byte for byte, says so naming the file, and leaves the
+// slots counted as unsaved.
+TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
+  const fs::path functions = p.folder / "mine.FUN";
+  const fs::path pattern = p.folder / "mine.DAT";
+  WriteFileBytes(functions, "old functions");
+  WriteFileBytes(pattern, "old pattern");
+  Game().Recorder.FunctionsModified = 1;
+  for (const auto& [command, file, old] :
+       {std::tuple{kSaveFunctionsCommand, functions, "old functions"},
+        std::tuple{kSavePatternCommand, pattern, "old pattern"}}) {
+    SCOPED_TRACE(file.string());
+    p.host.boxesShown.clear();
+    platform::testing::FailNextSave(ENOSPC);
+    ChooseFile(command, file);
+    EXPECT_EQ(FileBytes(file), old);
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    const MessageBoxRequest& box = p.host.boxesShown[0];
+    EXPECT_NE(box.text.find(file.string()), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("ディスクの空き容量が足りません"), std::string::npos) << box.text;
+    EXPECT_EQ(box.icon, Icon::Stop);
+  }
+  EXPECT_EQ(Game().Recorder.FunctionsModified, 1);
+  ChooseFile(kSaveFunctionsCommand, functions);
+  EXPECT_EQ(Game().Recorder.FunctionsModified, 0) << "the next save succeeded";
+}
+
+// Function > Save writes slots up to the last that holds moves; Function > Open replaces all
+// fifteen, leaves a recording and the unsaved mark alone, and refuses a file without its marker.
+TEST_F(FileCommandsTest, FunctionFilesSaveAndOpen) {
+  MoveListSet& lists = Game().List.MoveLists;
+  lists = EmptyMoveLists();
+  lists[4][0] = 0;
+  lists[4][1] = 10;
+  lists[4][2] = 21;
+  ChooseFile(kSaveFunctionsCommand, p.folder / "four");
+  const fs::path file = p.folder / "four.FUN";
+  EXPECT_EQ(FileBytes(file), std::string(kHeader) + "[function]\r\n\r\n\r\n\r\n\r\n1f,2r,ar\r\n");
+  EXPECT_EQ(p.host.fileDialogsShown[0].filter, kFunctionFilter);
+  EXPECT_EQ(p.host.fileDialogsShown[0].defaultExtension, "FUN");
+
+  const MoveListSet saved = lists;
+  lists[0][0] = 5;
+  Game().Recorder.Recording = 1;
+  Game().Recorder.FunctionsModified = 1;
+  ChooseFile(kOpenFunctionsCommand, file);
+  EXPECT_EQ(lists, saved);
+  EXPECT_EQ(Game().Recorder.Recording, 1);
+  EXPECT_EQ(Game().Recorder.FunctionsModified, 1);
+
+  WriteFileBytes(p.folder / "bad.FUN", std::string(kHeader) + "[Function]\r\n1f\r\n");
+  ChooseFile(kOpenFunctionsCommand, p.folder / "bad.FUN");
+  ASSERT_EQ(p.host.boxesShown.size(), 1u);
+  EXPECT_EQ(p.host.boxesShown[0].text, kBadFormat);
+  EXPECT_EQ(lists, saved);
+}
+
+// With no function file, or one without its marker, the program starts with empty slots after
+// saying so; the file the build puts beside the program fills all fifteen.
+TEST(DefaultFunctions, LoadedAtStartUpOrReported) {
+  HeadlessProgram p;
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  for (int i = 0; i < kFunctionSlotCount; ++i)
+    EXPECT_GE(p.Game().List.MoveLists[i][0], 0) << "slot " << i;
+
+  p.functionFolders = {p.folder};
+  const struct {
+    const char* bytes;
+    const char* message;
+  } cases[] = {
+      {nullptr, "Error: quivane.funがオープンできない"},
+      {"[version]\r\n1.10\r\n1f,2f\r\n", "Error: フォーマットが違います"},
+  };
+  for (const auto& c : cases) {
+    if (c.bytes) WriteFileBytes(p.folder / "quivane.fun", c.bytes);
+    p.host.boxesShown.clear();
+    p.Restart();
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text, c.message);
+    EXPECT_EQ(p.host.boxesShown[0].owner, nullptr);
+    EXPECT_EQ(p.host.boxesShown[0].icon, Icon::Stop);
+    EXPECT_EQ(p.Game().List.MoveLists, EmptyMoveLists());
+    EXPECT_EQ(p.Game().Recorder.FunctionsModified, 0);
+  }
+}
+
+}  // namespace
+}  // namespace quivane
