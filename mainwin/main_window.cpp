@@ -23,7 +23,7 @@ constexpr std::string_view kUnsavedFunctionsQuestion =
 
 }  // namespace
 
-// The later commands' pauses come from here too, so their handlers hold only the modal part.
+// Every command's pause comes from here, so its handler holds only the modal part.
 std::span<const MainWindow::Command> MainWindow::CommandTable() {
   // clang-format off
   static constexpr Command kCommands[] = {
@@ -31,17 +31,17 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kSavePatternCommand,   false, &MainWindow::SavePattern},
       {kResetCommand,         true,  &MainWindow::Reset},
       {kShuffleCommand,       false, &MainWindow::Shuffle},
-      {kManualShuffleCommand, false, &MainWindow::NotBuiltYet},
+      {kManualShuffleCommand, false, &MainWindow::ManualShuffle},
       {kAutoCommand,          false, &MainWindow::Auto},
       {kDemoCommand,          false, &MainWindow::Demo},
       {kExitCommand,          true,  &MainWindow::Exit},
       {kOpenFunctionsCommand, true,  &MainWindow::OpenFunctions},
       {kSaveFunctionsCommand, true,  &MainWindow::SaveFunctions},
-      {kViewOptionsCommand,   true,  &MainWindow::NotBuiltYet},
-      {kColourCommand,        true,  &MainWindow::NotBuiltYet},
+      {kViewOptionsCommand,   true,  &MainWindow::ViewOptions},
+      {kColourCommand,        true,  &MainWindow::Colours},
       {kHelpContentsCommand,  true,  &MainWindow::HelpContents},
       {kHelpOnHelpCommand,    true,  &MainWindow::HelpOnHelp},
-      {kAboutCommand,         true,  &MainWindow::NotBuiltYet},
+      {kAboutCommand,         true,  &MainWindow::About},
       {kLayoutCommand,        false, &MainWindow::LayOutCubeView},
   };
   // clang-format on
@@ -65,6 +65,7 @@ MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
   panel_ = std::make_unique<Panel>(*this, game_, options_, Tools, *view_, *this);
   play_ = std::make_unique<AutomaticPlay>(*this, game_, options_, *view_, *panel_, *this, changes_);
   files_ = std::make_unique<FileCommands>(*this, game_, *view_, *panel_, changes_);
+  dialogs_ = std::make_unique<DialogCommands>(*this, game_, options_, Tools, *view_, changes_);
 }
 
 // Settings are written only at the end of a run, and only while the frame still holds us. A

@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "mainwin/automatic_play.h"
 #include "mainwin/commands.h"
+#include "mainwin/dialog_commands.h"
 #include "mainwin/file_commands.h"
 #include "mainwin/panel.h"
 #include "platform/window.h"
@@ -68,10 +69,12 @@ class MainWindow : public platform::Window, public PlayerHost {
   void SavePattern() { files_->SavePattern(); }
   void OpenFunctions() { files_->OpenFunctions(); }
   void SaveFunctions() { files_->SaveFunctions(); }
+  void Colours() { dialogs_->Colours(); }
+  void ManualShuffle() { dialogs_->ManualShuffle(); }
+  void ViewOptions() { dialogs_->ViewOptions(); }
+  void About() { dialogs_->About(); }
   void HelpContents();
   void HelpOnHelp();
-  // The commands that later work builds; until then they do nothing.
-  void NotBuiltYet() {}
 
   GameState& game_;
   Settings& options_;
@@ -81,6 +84,7 @@ class MainWindow : public platform::Window, public PlayerHost {
   WholeCubeChanges changes_{game_};
   std::unique_ptr<AutomaticPlay> play_;
   std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<DialogCommands> dialogs_;
 };
 
 }  // namespace quivane

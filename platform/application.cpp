@@ -154,11 +154,21 @@ bool Application::TranslateAccelerator(unsigned virtualKey, KeyModifiers held) {
 
 Answer Application::MessageBox(const Window* owner, std::string_view text, Buttons buttons,
                                Icon icon, int defaultButton) {
-  if (endingFromOutside_) return EscapeAnswer(buttons);
-  const Answer answer =
-      host_.ShowMessageBox({owner, std::string(text), name_, buttons, icon, defaultButton});
+  return ShowMessageBox({owner, std::string(text), name_, buttons, icon, defaultButton});
+}
+
+Answer Application::ShowMessageBox(const MessageBoxRequest& request) {
+  if (endingFromOutside_) return EscapeAnswer(request.buttons);
+  const Answer answer = host_.ShowMessageBox(request);
   // An end that came while the box was open closed it: whatever was clicked does not count.
-  return endingFromOutside_ ? EscapeAnswer(buttons) : answer;
+  return endingFromOutside_ ? EscapeAnswer(request.buttons) : answer;
+}
+
+int Application::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) {
+  if (endingFromOutside_) return kCancelId;
+  const int result = host_.RunDialog(owner, dialog, logic);
+  // As for a box: the end closed it, so how it was closed does not count.
+  return endingFromOutside_ ? kCancelId : result;
 }
 
 std::optional<std::filesystem::path> Application::ShowFileDialog(const FileDialogRequest& request) {

@@ -3,8 +3,9 @@
 // The application object and its message pump. Posted messages are delivered strictly in the
 // order posted, across all windows; a window is painted only when no posted message waits; due
 // timers come next, and the idle step runs only when none of that is left, again and again for
-// as long as it asks. Message boxes pump the same queue while they are open, so a handler that
-// asks a question may find other messages delivered before the answer comes back.
+// as long as it asks. Message boxes, file dialogs and dialogs pump the same queue while they are
+// open, so a handler that asks a question may find other messages delivered before the answer
+// comes back.
 
 #include <cstdint>
 #include <deque>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/host.h"
 #include "platform/menu.h"
@@ -66,7 +68,7 @@ class Application {
   // The program is told to end from outside (a signal): the loop ends with 0 and delivers
   // nothing more, the windows are destroyed as after a close, without its questions. From then
   // on a message box is not shown; it gives its escape answer at once. Nor is a file dialog; it
-  // counts as cancelled.
+  // counts as cancelled. Nor is a dialog; it gives Cancel.
   void EndFromOutside();
   bool EndingFromOutside() const { return endingFromOutside_; }
   int ExitCode() const { return exitCode_; }
@@ -82,6 +84,12 @@ class Application {
 
   Answer MessageBox(const Window* owner, std::string_view text, Buttons buttons,
                     Icon icon = Icon::None, int defaultButton = 0);
+  // A box asked for in full, caption included: an open dialog's own boxes name their dialog.
+  Answer ShowMessageBox(const MessageBoxRequest& request);
+  // A modal dialog from its template, run by its logic; what closed it: the id given to
+  // EndDialog, OK (1) or Cancel (2). While the program is being ended from outside none opens
+  // and Cancel comes back at once; such an end while it is open closes it with Cancel.
+  int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic);
   // The file chosen in an open or save dialog; nothing when it was cancelled, when the program
   // is being ended from outside, and when such an end came while the dialog was open.
   std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request);

@@ -110,6 +110,21 @@ std::optional<std::filesystem::path> HeadlessHost::ShowFileDialog(
   return WithDefaultExtension(*next.chosen, request.defaultExtension);
 }
 
+int HeadlessHost::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) {
+  dialogsShown.emplace_back(dialog.name);
+  HeadlessDialog open(*app_, owner, dialog, logic);
+  open.Init();
+  // A dialog its set-up ended never waits for the player.
+  if (open.Ended()) return open.Result();
+  if (!dialogScripts.empty()) {
+    const std::function<void(HeadlessDialog&)> script = std::move(dialogScripts.front());
+    dialogScripts.pop_front();
+    script(open);
+  }
+  if (!open.Ended()) open.CloseBox();
+  return open.Result();
+}
+
 int HeadlessHost::RunMessageLoop() {
   RunUntilIdle();
   return app_->ExitCode();

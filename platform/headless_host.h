@@ -1,17 +1,19 @@
 #pragma once
 
 // Runs the program with no display: a synchronous pump, a clock that moves only when told,
-// message boxes and file dialogs answered from a script, and windows that are only their
-// surfaces.
+// message boxes, file dialogs and dialogs answered from a script, and windows that are only
+// their surfaces.
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/headless_dialog.h"
 #include "platform/host.h"
 #include "platform/menu.h"
 
@@ -62,6 +64,13 @@ class HeadlessHost : public Host {
   std::deque<ScriptedFile> fileAnswers;
   std::vector<FileDialogRequest> fileDialogsShown;
 
+  // Scripted dialogs, taken in order: each plays the player in one dialog, which is open, its
+  // logic's Init done, while the script runs. A dialog its script leaves open is closed with
+  // its close box; without a script, it is closed so at once. The boxes its logic shows are
+  // answered from `answers`.
+  std::deque<std::function<void(HeadlessDialog&)>> dialogScripts;
+  std::vector<std::string> dialogsShown;  // template names
+
   // The player chooses an item of the top window's menu, as a click on it would: WM_COMMAND
   // with its id is posted to the frame's client. False, and nothing posted, for an id the menu
   // does not have.
@@ -95,6 +104,7 @@ class HeadlessHost : public Host {
   void WakePump() override {}
   Answer ShowMessageBox(const MessageBoxRequest& request) override;
   std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) override;
+  int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) override;
   void ShowHelp(std::string_view page) override {
     helpPagesShown.emplace_back(page);
     helpOpen = true;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the platform needs from the world around it: native windows and the desktop they go on, a
-// clock, message boxes and file dialogs, and a way to wake the pump. The Qt host gives real
-// windows; the headless host runs everything in memory for tests.
+// clock, message boxes, file dialogs and dialogs, and a way to wake the pump. The Qt host gives
+// real windows; the headless host runs everything in memory for tests.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"
@@ -55,6 +56,10 @@ class Host {
   virtual Answer ShowMessageBox(const MessageBoxRequest& request) = 0;
   // The file chosen, or nothing when the dialog was cancelled. Pumps while open, as a box does.
   virtual std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) = 0;
+  // A modal dialog built from `dialog`, its controls answered by `logic`; what closed it (the
+  // id given to EndDialog, the OK or Cancel button's id; Cancel for Esc, the close box, and for
+  // an end of its loop, of its owner or of the program). Pumps while open, as a box does.
+  virtual int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) = 0;
   // The help window at one of the built-in help pages ("index.html"); it stays open beside the
   // game until closed or until CloseHelp.
   virtual void ShowHelp(std::string_view page) = 0;

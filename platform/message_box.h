@@ -1,6 +1,7 @@
 #pragma once
 
-// A message box as the program asks for one: owner, text, caption, buttons, icon.
+// A message box as the program asks for one: owner, text, caption, buttons, icon, and the open
+// dialog it belongs to, if any.
 
 #include <string>
 
@@ -18,7 +19,8 @@ struct MessageBoxRequest {
   std::string caption;
   Buttons buttons = Buttons::Ok;
   Icon icon = Icon::None;
-  int defaultButton = 0;  // 0 the first button, 1 the second
+  int defaultButton = 0;         // 0 the first button, 1 the second
+  std::string ownerDialog = {};  // the template name of the dialog that owns it; empty for none
 };
 
 // What Escape gives: the last button.

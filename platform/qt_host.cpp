@@ -14,6 +14,7 @@
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
+#include "platform/qt_dialog.h"
 #include "platform/qt_display.h"
 #include "platform/qt_end_signals.h"
 #include "platform/qt_file_dialog.h"
@@ -54,6 +55,7 @@ struct QtHost::State {
   qint64 paintAllowedFrame = -1;           // the frame a refused paint waits for
   EndSignals endSignals{[this] { EndFromOutside(); }};
   HelpWindow help;
+  QtDialogs dialogs;
 
   State() {
     opening.Opened();
@@ -229,13 +231,22 @@ void QtHost::WakePump() {
   state_->Schedule(0);
 }
 
+// A box a dialog owns goes on that dialog.
 Answer QtHost::ShowMessageBox(const MessageBoxRequest& request) {
-  return ShowQtMessageBox(request, OwnerWidget(request.owner));
+  QWidget* owner = nullptr;
+  if (!request.ownerDialog.empty()) owner = state_->dialogs.Find(request.ownerDialog);
+  if (owner == nullptr) owner = OwnerWidget(request.owner);
+  return ShowQtMessageBox(request, owner);
 }
 
 // Modal and pumping the way a message box is: the pump's timer fires in the dialog's own loop.
 std::optional<std::filesystem::path> QtHost::ShowFileDialog(const FileDialogRequest& request) {
   return ShowQtFileDialog(request, OwnerWidget(request.owner));
+}
+
+// Modal and pumping the same way.
+int QtHost::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) {
+  return state_->dialogs.Run(*state_->app, owner, dialog, logic);
 }
 
 void QtHost::ShowHelp(std::string_view page) {

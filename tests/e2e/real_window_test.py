@@ -18,6 +18,8 @@ Phase 5 (pit=5, no questions): File > Shuffle mixes the cube, File > Auto solves
 File > Demo plays its patterns and File > Reset stops it.
 Phase 6: the default function file loads and its checkerboard button plays; File > Save writes
 the cube the sticker map shows through the real dialog; a bad pattern file is refused.
+Phase 7: each dialog opens from its menu with its caption; a colour changed in the colour dialog
+shows on the cube and in the sticker map.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -1017,6 +1019,84 @@ def phase_files(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+MENU_X = {"File": 20, "Function": 70, "Option": 130, "Help": 178}  # the titles' middles
+
+
+def phase_dialogs(binary, work, display, slow, checks):
+    print("== phase 7: the four dialogs from their menus; a colour changed on the cube", flush=True)
+    game = Game(binary, work, "dialogs", display, slow)
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\n")
+    limit = 30 if game.slow else 10
+    try:
+        game.start(checks)
+        layout = Layout(Shot(game.env, os.path.join(work, "dialogs_start.png")).menu_bar_height())
+
+        def choose(menu, access_key):
+            xdotool(game.env, "mousemove", str(MENU_X[menu]), str(layout.menu_h // 2), "click", "1")
+            time.sleep(1.0 if slow else 0.3)
+            game.key(access_key)
+
+        def open_dialog(menu, access_key, caption, shot):
+            game.settle()
+            choose(menu, access_key)
+            dialog = wait_for_window(game, caption, limit)
+            checks.that(dialog is not None, f"{menu} > {caption!r} opens with its caption")
+            if dialog is not None:
+                Shot(game.env, os.path.join(work, shot))
+            return dialog
+
+        def click_in(dialog, units, x, y):
+            """A click at dialog-unit point (x, y) of the dialog's client area."""
+            gx, gy, _, _ = game.geometry(dialog)
+            xdotool(game.env, "mousemove", str(gx + x * units[0] // 4),
+                    str(gy + y * units[1] // 8), "click", "1")
+            time.sleep(0.2)
+
+        def dialog_units(dialog, cx, cy):
+            _, _, w, h = game.geometry(dialog)
+            return round(w * 4 / cx), round(h * 8 / cy)
+
+        def close(dialog, key="Escape"):
+            xdotool(game.env, "windowfocus", "--sync", str(dialog))
+            xdotool(game.env, "key", key)
+            deadline = time.monotonic() + limit
+            while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
+                time.sleep(0.05)
+
+        # The colour dialog: face 1's swatch, two clicks in the blue bar's trough (+10 each), OK.
+        dialog = open_dialog("Option", "c", "Quivane Option Color Custmize", "dialog_colour.png")
+        if dialog is not None:
+            units = dialog_units(dialog, 217, 119)
+            click_in(dialog, units, 88, 34)
+            click_in(dialog, units, 110, 102)
+            click_in(dialog, units, 110, 102)
+            Shot(game.env, os.path.join(work, "dialog_colour_edited.png"))
+            click_in(dialog, units, 188, 79)
+            game.settle()
+            after = Shot(game.env, os.path.join(work, "dialog_colour_applied.png"), layout)
+            new = (232, 232, 20)
+            face1 = sticker_map(after, layout)[1]
+            checks.that(face1 == [new] * 9 and new in {c for _, _, c in after.view_pixels()},
+                        "a colour changed in the colour dialog shows on the cube and the map",
+                        f"face 1 of the map {face1[0]}")
+
+        dialog = open_dialog("File", "m", "Quivane Manual Shuffle", "dialog_stickers.png")
+        if dialog is not None:
+            close(dialog)
+        dialog = open_dialog("Option", "v", "Quivane Option View", "dialog_view.png")
+        if dialog is not None:
+            close(dialog)
+        dialog = open_dialog("Help", "a", "About Quivane", "dialog_about.png")
+        if dialog is not None:
+            close(dialog, "Return")
+        game.settle()
+        checks.that(not game.visible_windows("Quivane Option View") and
+                    not game.visible_windows("About Quivane"), "Esc and Enter close them")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
 def phase_no_display(binary, work, checks):
     print("== phase 0: no display", flush=True)
     home = os.path.join(work, "no-display")
@@ -1098,6 +1178,7 @@ def main():
         phase_mouse(binary, work, display, slow, checks)
         phase_automatic_play(binary, work, display, slow, checks)
         phase_files(binary, work, display, slow, checks)
+        phase_dialogs(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))

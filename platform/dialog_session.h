@@ -1,0 +1,79 @@
+#pragma once
+
+// An open dialog as both hosts have it: its template, owner and logic, where its controls go in
+// pixels, how clicks, presses, scroll actions, Esc and the close box reach the logic and close
+// it, and the message boxes it owns. Each host adds the controls' marks and bars.
+
+#include <string_view>
+
+#include "platform/dialog.h"
+#include "platform/graphics.h"
+
+namespace quivane::platform {
+
+class Application;
+class Window;
+
+// What a custom control is erased to before its logic paints it.
+Colour DialogBackground();
+
+class DialogSession : public DialogControls {
+ public:
+  DialogSession(Application& app, const Window* owner, const DialogTemplate& dialog,
+                DialogLogic& logic);
+  DialogSession(const DialogSession&) = delete;
+  DialogSession& operator=(const DialogSession&) = delete;
+
+  const DialogTemplate& Template() const { return template_; }
+  const Window* Owner() const { return owner_; }
+  // The control with `id`, or nullptr.
+  const ControlTemplate* Find(int id) const;
+  // Where a control goes in the dialog's client area. An icon takes the icon's own size, 32
+  // pixels square, at the control's top left, as a static icon does.
+  static Rect PixelRect(const ControlTemplate& control, const DialogUnits& units);
+  static constexpr int kIconSize = 32;
+  // The client area's size and place (from the owner's client area), in pixels.
+  static Rect PixelRect(const DialogTemplate& dialog, const DialogUnits& units);
+
+  bool Ended() const { return ended_; }
+  // What it closes with; meaningful once ended.
+  int Result() const { return result_; }
+
+  void EndDialog(int result) override;
+  Answer MessageBox(std::string_view text, Buttons buttons, Icon icon) override;
+
+  // What happens to the open dialog, for the hosts to pass on. Nothing reaches the logic once
+  // it has ended.
+  void Init();
+  // A button was clicked, its mark already changed: the logic's Command, then OK and Cancel
+  // close it with their id unless the handler ended it.
+  void ButtonClicked(int id);
+  void CustomPressed(int id);
+  // Esc or the close box: as a click on Cancel.
+  void Cancelled();
+  void Scrolled(int id, ScrollAction action, int thumb);
+  void Paint(int id, DeviceContext& dc, const Rect& area);
+  // The end of the program, of the owner or of the modal loop took it away: Cancel, and the
+  // logic is not asked.
+  void TakenAway();
+
+ protected:
+  ~DialogSession() = default;
+  // It has ended and no handler is running: the host takes it off the screen.
+  virtual void Close() {}
+
+ private:
+  template <typename Call>
+  void Handle(Call call);
+
+  Application& app_;
+  const Window* owner_;
+  const DialogTemplate& template_;
+  DialogLogic& logic_;
+  int handling_ = 0;  // handlers under way, nested when one opens a box that pumps
+  bool ended_ = false;
+  bool closed_ = false;
+  int result_ = kCancelId;
+};
+
+}  // namespace quivane::platform

@@ -1,0 +1,78 @@
+#pragma once
+
+// A dialog open in the headless host, played by a test's script as a player would: clicks,
+// scroll bars, Esc and the close box, with the pump running while it is open. Its controls
+// have the pixel places the Qt host gives them. A script that acts on a control the dialog does
+// not have, in a way that control cannot be used, or on a dialog that has closed, gets an
+// exception: that is a mistake in the test.
+
+#include <map>
+#include <optional>
+
+#include "platform/dialog_session.h"
+#include "platform/graphics.h"
+
+namespace quivane::platform {
+
+class HeadlessDialog final : public DialogSession {
+ public:
+  HeadlessDialog(Application& app, const Window* owner, const DialogTemplate& dialog,
+                 DialogLogic& logic);
+
+  void SetChecked(int id, bool checked) override;
+  bool IsChecked(int id) const override;
+  void SetScrollRange(int id, int min, int max) override;
+  void SetScrollPosition(int id, int position) override;
+  int ScrollPosition(int id) const override;
+  void InvalidateControl(int id) override;
+
+  // A push button: Command, then OK and Cancel close it. A radio button is selected and the
+  // dialog's other radio buttons cleared, a check box toggles, then Command. A custom control
+  // gives Command with its press code. A group box, a label or the icon does nothing.
+  void Click(int id);
+  // A line or page step (1 or 10) or a jump to either end, kept within the bar's range, as
+  // the bar's arrows, trough and keys do: the bar moves, then the logic gets the action and
+  // EndScroll. The thumb is dragged with DragThumb.
+  void Scroll(int id, ScrollAction action);
+  // The thumb dragged to `position` (kept within the range): ThumbTrack, the bar unmoved. Let go
+  // at once unless `release` is false; ReleaseThumb lets it go later.
+  void DragThumb(int id, int position, bool release = true);
+  // The bar takes the thumb's position: ThumbPosition, then EndScroll.
+  void ReleaseThumb(int id);
+  void PressEscape();
+  void CloseBox();
+  // While it is open the program runs on: up to `steps` pump steps. A quit delivered meanwhile
+  // ends the modal loop, which takes the dialog away.
+  void Pump(int steps);
+  // The program is ended from outside while the dialog is open (a signal): it is taken away.
+  void EndFromOutside();
+
+  // In pixels, relative to the dialog's client area.
+  Rect ControlRect(int id) const;
+  // The custom control as it shows: erased to the dialog's background, then painted by the
+  // logic, at the control's size.
+  Bitmap PaintControl(int id);
+  // How often the logic asked for the control to be painted again.
+  int Invalidations(int id) const;
+
+ private:
+  struct Bar {
+    int min = kDefaultScrollMin;
+    int max = kDefaultScrollMax;
+    int position = kDefaultScrollMin;
+    std::optional<int> thumb;  // being dragged
+  };
+
+  const ControlTemplate& Control(int id) const;
+  const ControlTemplate& Control(int id, ControlKind kind) const;
+  Bar& BarOf(int id);
+  const Bar& BarOf(int id) const;
+  void MustBeOpen() const;
+
+  Application& app_;
+  std::map<int, bool> checked_;
+  std::map<int, Bar> bars_;
+  std::map<int, int> invalidations_;
+};
+
+}  // namespace quivane::platform

@@ -1,0 +1,544 @@
+// The real host's dialogs: a QDialog built from the template, the player's clicks, presses,
+// scroll actions and keys reaching the logic, the pump going on while it is open, and an end
+// from outside (SIGTERM) or of its loop closing it as Cancel.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/dialog_session.h"
+#include "platform/qt_dialog.h"
+#include "platform/qt_dialog_font.h"
+#include "platform/qt_host.h"
+#include "platform/qt_native_widget.h"
+#include "tests/platform/recording_dialog.h"
+
+// Failures show the text, not its UTF-16 units.
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace quivane::platform {
+namespace {
+
+using testing::kAskId;
+using testing::kBarId;
+using testing::kCheckId;
+using testing::kControls;
+using testing::kCustomId;
+using testing::kDialog;
+using testing::kFirstRadio;
+using testing::RecordingLogic;
+using Lines = std::vector<std::string>;
+
+QtHost* qtHost = nullptr;  // one for the whole run, made in main: it owns the QApplication
+
+class TestApp : public Application {
+ public:
+  TestApp() : Application(*qtHost, "Quivane") {}
+  void InitMainWindow() override {}
+};
+
+class LoggingWindow : public Window {
+ public:
+  LoggingWindow(Application& app, Lines& log) : Window(app, nullptr, "owner"), log_(log) {
+    MoveWindow({40, 30, 420, 300});
+  }
+  void Paint(DeviceContext&) override { log_.push_back("paint"); }
+  long HandleMessage(const Message& m) override {
+    if (m.id < WM_USER) return 0;
+    log_.push_back(std::to_string(m.id - WM_USER));
+    if (onMessage) onMessage(m);
+    return 0;
+  }
+  std::function<void(const Message&)> onMessage;
+
+ private:
+  Lines& log_;
+};
+
+bool Has(const Lines& log, const std::string& line) {
+  return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+// Once a modal dialog of type T is open and `ready` holds, plays it with `act`, as the player
+// would. Gives up after 10 s, closing it or else ending the loop, so that a failure cannot hang
+// the run.
+template <typename T>
+void WhenOpen(QObject& scope, std::function<bool()> ready, std::function<void(T&)> act) {
+  auto* poll = new QTimer(&scope);
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QObject::connect(poll, &QTimer::timeout, [=] {
+    auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
+    const bool now = widget != nullptr && widget->isVisible() && ready();
+    if (!now && clock->elapsed() < 10'000) return;
+    poll->stop();
+    poll->deleteLater();
+    if (now) {
+      act(*widget);
+      // One that the play leaves open is closed after a while, so that a failure cannot hang.
+      QTimer::singleShot(10'000, widget, [widget] {
+        ADD_FAILURE() << "it was left open";
+        widget->done(0);
+      });
+      return;
+    }
+    ADD_FAILURE() << "the dialog never got ready";
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      dialog->done(0);
+    else
+      QCoreApplication::exit(1);
+  });
+  poll->start(1);
+}
+
+void WhenOpen(QObject& scope, std::function<void(QDialog&)> act) {
+  WhenOpen<QDialog>(
+      scope, [] { return true; }, std::move(act));
+}
+
+template <typename T>
+T* Control(QDialog& dialog, int id) {
+  for (std::size_t i = 0; i < std::size(kControls); ++i)
+    if (kControls[i].id == id) return qobject_cast<T*>(ControlWidget(dialog, i));
+  return nullptr;
+}
+
+void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+}
+void Press(QWidget& widget, QPoint at) {
+  Mouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
+}
+void MoveTo(QWidget& widget, QPoint at) {
+  QMouseEvent event(QEvent::MouseMove, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+}
+void Release(QWidget& widget, QPoint at) {
+  Mouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+// On a button's indicator, where every style takes a click.
+void Click(QWidget& widget) {
+  const QPoint at(4, widget.height() / 2);
+  Press(widget, at);
+  Release(widget, at);
+}
+void Key(QWidget& widget, QEvent::Type type, int key) {
+  QKeyEvent event(type, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &event);
+}
+
+// Where the style draws a part of the bar, as the bar itself asks it.
+QRect PartOf(const QScrollBar& bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.subControls = QStyle::SC_All;
+  option.orientation = bar.orientation();
+  option.state |= QStyle::State_Horizontal;
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  option.upsideDown = bar.invertedAppearance();
+  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+QRect ToQRect(const Rect& r) {
+  return {r.left, r.top, r.Width(), r.Height()};
+}
+
+class QtDialog : public ::testing::Test {
+ protected:
+  QtDialog() { owner.Create(); }
+
+  int Run() { return app.RunDialog(&owner, kDialog, logic); }
+  QPoint OwnerOrigin() const { return WidgetOf(owner)->mapToGlobal(QPoint(0, 0)); }
+
+  Lines log;
+  TestApp app;
+  LoggingWindow owner{app, log};
+  RecordingLogic logic;
+  QObject scope;  // the players of this test only, gone first
+};
+
+// Every control of the template, of its kind, with its text, at its place in pixels; the
+// dialog at the template's place from the owner's client area, at its size, in the dialog font.
+TEST_F(QtDialog, IsBuiltFromTheTemplate) {
+  WhenOpen(scope, [&](QDialog& d) {
+    const DialogUnits units = DialogFontUnits();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Quivane Test Dialog"));
+    EXPECT_EQ(d.size(), QSize(units.X(217), units.Y(119)));
+    EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "a fixed size";
+    EXPECT_EQ(d.pos(), OwnerOrigin() + QPoint(units.X(14), units.Y(22)));
+    EXPECT_EQ(d.font().family(), DialogFont().family());
+    EXPECT_EQ(d.font().pixelSize(), 12);
+    for (std::size_t i = 0; i < std::size(kControls); ++i) {
+      const ControlTemplate& c = kControls[i];
+      SCOPED_TRACE(i);
+      QWidget* widget = ControlWidget(d, i);
+      ASSERT_NE(widget, nullptr);
+      EXPECT_EQ(widget->geometry(), ToQRect(DialogSession::PixelRect(c, units)));
+      const QString text = QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size()));
+      switch (c.kind) {
+        case ControlKind::PushButton:
+          ASSERT_TRUE(qobject_cast<QPushButton*>(widget));
+          EXPECT_EQ(qobject_cast<QPushButton*>(widget)->text(), text);
+          EXPECT_EQ(qobject_cast<QPushButton*>(widget)->isDefault(), c.id == kOkId);
+          break;
+        case ControlKind::GroupBox:
+          ASSERT_TRUE(qobject_cast<QGroupBox*>(widget));
+          EXPECT_EQ(qobject_cast<QGroupBox*>(widget)->title(), text);
+          break;
+        case ControlKind::Label:
+        case ControlKind::LabelRight:
+        case ControlKind::LabelCentre: {
+          auto* label = qobject_cast<QLabel*>(widget);
+          ASSERT_TRUE(label);
+          EXPECT_EQ(label->text(), text);
+          const Qt::Alignment wanted = c.kind == ControlKind::Label        ? Qt::AlignLeft
+                                       : c.kind == ControlKind::LabelRight ? Qt::AlignRight
+                                                                           : Qt::AlignHCenter;
+          EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, wanted);
+          break;
+        }
+        case ControlKind::Icon: {
+          auto* label = qobject_cast<QLabel*>(widget);
+          ASSERT_TRUE(label);
+          const QImage shown =
+              label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+          const QImage icon =
+              QImage(":/icons/QUIVANE-32.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+          ASSERT_FALSE(icon.isNull());
+          ASSERT_EQ(shown.size(), icon.size());
+          int differing = 0;
+          for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+              differing += shown.pixel(x, y) != icon.pixel(x, y);
+          EXPECT_EQ(differing, 0) << "the program's own icon";
+          break;
+        }
+        case ControlKind::HorizontalScrollBar: {
+          auto* bar = qobject_cast<QScrollBar*>(widget);
+          ASSERT_TRUE(bar);
+          EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+          EXPECT_EQ(bar->minimum(), 0);
+          EXPECT_EQ(bar->maximum(), 255);
+          EXPECT_EQ(bar->value(), 50);
+          EXPECT_EQ(bar->singleStep(), 1);
+          EXPECT_EQ(bar->pageStep(), 10);
+          break;
+        }
+        case ControlKind::RadioButton:
+          ASSERT_TRUE(qobject_cast<QRadioButton*>(widget));
+          EXPECT_EQ(qobject_cast<QRadioButton*>(widget)->text(), text);
+          EXPECT_EQ(qobject_cast<QRadioButton*>(widget)->isChecked(), c.id == kFirstRadio);
+          break;
+        case ControlKind::CheckBox:
+          ASSERT_TRUE(qobject_cast<QCheckBox*>(widget));
+          EXPECT_EQ(qobject_cast<QCheckBox*>(widget)->text(), text);
+          break;
+        case ControlKind::Custom:
+          EXPECT_FALSE(widget->inherits("QAbstractButton") || widget->inherits("QLabel"));
+          break;
+      }
+    }
+    Click(*Control<QPushButton>(d, kOkId));
+  });
+  EXPECT_EQ(Run(), kOkId);
+  EXPECT_EQ(logic.log, (Lines{"init", "command 1 0"}));
+}
+
+// Real clicks: a radio button selects itself and clears the others, a check box toggles, the
+// logic hears of it with the marks changed, and only OK and Cancel close the dialog.
+TEST_F(QtDialog, ClicksReachTheLogicWithTheMarksChanged) {
+  Lines marks;
+  logic.onCommand = [&](DialogControls& d, int id, int) {
+    std::string line = std::to_string(id) + ":";
+    for (int radio : {31, 32, 33, kCheckId}) line += d.IsChecked(radio) ? "x" : "-";
+    marks.push_back(line);
+  };
+  WhenOpen(scope, [&](QDialog& d) {
+    for (int id : {33, 33, 32, kCheckId, kCheckId}) Click(*Control<QWidget>(d, id));
+    Click(*Control<QPushButton>(d, kAskId));
+    EXPECT_TRUE(d.isVisible()) << "another button leaves it open";
+    EXPECT_FALSE(Control<QRadioButton>(d, 31)->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(d, 32)->isChecked());
+    Click(*Control<QPushButton>(d, kCancelId));
+  });
+  EXPECT_EQ(Run(), kCancelId);
+  EXPECT_EQ(marks,
+            (Lines{"33:--x-", "33:--x-", "32:-x--", "40:-x-x", "40:-x--", "3:-x--", "2:-x--"}));
+}
+
+// Each gesture on the bar: what the logic hears while the button or key is held, and after.
+TEST_F(QtDialog, ScrollBarGesturesGiveTheOldActions) {
+  struct Gesture {
+    const char* name;
+    std::function<void(QScrollBar&)> hold;
+    std::function<void(QScrollBar&)> letGo;
+    Lines held;
+    Lines after;
+    int position;
+  };
+  const auto at = [](QStyle::SubControl part) {
+    return [part](QScrollBar& bar) { return PartOf(bar, part).center(); };
+  };
+  const auto press = [](auto where) { return [where](QScrollBar& b) { Press(b, where(b)); }; };
+  const auto release = [](auto where) { return [where](QScrollBar& b) { Release(b, where(b)); }; };
+  const auto key = [](QEvent::Type type, int k) {
+    return [type, k](QScrollBar& b) { Key(b, type, k); };
+  };
+  const std::vector<Gesture> gestures = {
+      {"right arrow",
+       press(at(QStyle::SC_ScrollBarAddLine)),
+       release(at(QStyle::SC_ScrollBarAddLine)),
+       {"scroll 20 LineRight 51 at 51"},
+       {"scroll 20 EndScroll 51 at 51"},
+       51},
+      {"left arrow",
+       press(at(QStyle::SC_ScrollBarSubLine)),
+       release(at(QStyle::SC_ScrollBarSubLine)),
+       {"scroll 20 LineLeft 49 at 49"},
+       {"scroll 20 EndScroll 49 at 49"},
+       49},
+      {"trough right",
+       press(at(QStyle::SC_ScrollBarAddPage)),
+       release(at(QStyle::SC_ScrollBarAddPage)),
+       {"scroll 20 PageRight 60 at 60"},
+       {"scroll 20 EndScroll 60 at 60"},
+       60},
+      {"trough left",
+       press(at(QStyle::SC_ScrollBarSubPage)),
+       release(at(QStyle::SC_ScrollBarSubPage)),
+       {"scroll 20 PageLeft 40 at 40"},
+       {"scroll 20 EndScroll 40 at 40"},
+       40},
+      {"right key",
+       key(QEvent::KeyPress, Qt::Key_Right),
+       key(QEvent::KeyRelease, Qt::Key_Right),
+       {"scroll 20 LineRight 51 at 51"},
+       {"scroll 20 EndScroll 51 at 51"},
+       51},
+      {"page down key",
+       key(QEvent::KeyPress, Qt::Key_PageDown),
+       key(QEvent::KeyRelease, Qt::Key_PageDown),
+       {"scroll 20 PageRight 60 at 60"},
+       {"scroll 20 EndScroll 60 at 60"},
+       60},
+      {"home key",
+       key(QEvent::KeyPress, Qt::Key_Home),
+       key(QEvent::KeyRelease, Qt::Key_Home),
+       {"scroll 20 Left 0 at 0"},
+       {"scroll 20 EndScroll 0 at 0"},
+       0},
+      {"end key",
+       key(QEvent::KeyPress, Qt::Key_End),
+       key(QEvent::KeyRelease, Qt::Key_End),
+       {"scroll 20 Right 255 at 255"},
+       {"scroll 20 EndScroll 255 at 255"},
+       255},
+  };
+  WhenOpen(scope, [&](QDialog& d) {
+    QScrollBar& bar = *Control<QScrollBar>(d, kBarId);
+    for (const Gesture& g : gestures) {
+      SCOPED_TRACE(g.name);
+      logic.controls->SetScrollPosition(kBarId, 50);
+      logic.log.clear();
+      g.hold(bar);
+      EXPECT_EQ(logic.log, g.held);
+      g.letGo(bar);
+      Lines all = g.held;
+      all.insert(all.end(), g.after.begin(), g.after.end());
+      EXPECT_EQ(logic.log, all);
+      EXPECT_EQ(logic.controls->ScrollPosition(kBarId), g.position);
+      EXPECT_EQ(bar.value(), g.position);
+    }
+    d.done(0);
+  });
+  Run();
+}
+
+// While the thumb is dragged the logic hears where it is, with the bar where it was; let go,
+// the bar takes its place and the action ends.
+TEST_F(QtDialog, ADraggedThumbMovesTheBarOnlyWhenLetGo) {
+  WhenOpen(scope, [&](QDialog& d) {
+    QScrollBar& bar = *Control<QScrollBar>(d, kBarId);
+    const QPoint grip = PartOf(bar, QStyle::SC_ScrollBarSlider).center();
+    logic.log.clear();
+    Press(bar, grip);
+    MoveTo(bar, grip + QPoint(40, 0));
+    const int dragged = bar.sliderPosition();
+    ASSERT_GT(dragged, 50);
+    EXPECT_EQ(logic.controls->ScrollPosition(kBarId), 50);
+    const std::string to = std::to_string(dragged);
+    EXPECT_EQ(logic.log,
+              (Lines{"scroll 20 ThumbTrack 50 at 50", "scroll 20 ThumbTrack " + to + " at 50"}));
+    Release(bar, grip + QPoint(40, 0));
+    EXPECT_EQ(logic.log,
+              (Lines{"scroll 20 ThumbTrack 50 at 50", "scroll 20 ThumbTrack " + to + " at 50",
+                     "scroll 20 ThumbPosition " + to + " at " + to,
+                     "scroll 20 EndScroll " + to + " at " + to}));
+    EXPECT_EQ(logic.controls->ScrollPosition(kBarId), dragged);
+    d.done(0);
+  });
+  Run();
+}
+
+// Painted by the logic through our device context on the dialog's background; a left press
+// gives the control's code.
+TEST_F(QtDialog, ACustomControlShowsWhatItsLogicPaintsAndTellsOfAPress) {
+  WhenOpen(scope, [&](QDialog& d) {
+    QWidget& custom = *Control<QWidget>(d, kCustomId);
+    const QImage shown = custom.grab().toImage();
+    const QColor inside = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    EXPECT_EQ(Colour::Rgb(inside.red(), inside.green(), inside.blue()), logic.customColour);
+    EXPECT_EQ(shown.pixel(0, 0), custom.palette().color(QPalette::Window).rgb()) << "erased";
+    Press(custom, QPoint(5, 5));
+    EXPECT_EQ(logic.log.back(), "command 50 7");
+    Release(custom, QPoint(5, 5));
+    d.done(0);
+  });
+  Run();
+}
+
+// Esc and the close box reach the logic as Cancel and close the dialog with it.
+TEST_F(QtDialog, EscAndTheCloseBoxCancel) {
+  const std::vector<std::function<void(QDialog&)>> ways = {
+      [](QDialog& d) { Key(d, QEvent::KeyPress, Qt::Key_Escape); },
+      [](QDialog& d) { d.close(); },
+  };
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    SCOPED_TRACE(i);
+    logic.log.clear();
+    WhenOpen(scope, [&](QDialog& d) { ways[i](d); });
+    EXPECT_EQ(Run(), kCancelId);
+    EXPECT_EQ(logic.log, (Lines{"init", "command 2 0"}));
+  }
+}
+
+// A handler's end closes the dialog once the handler has returned; its boxes sit on it.
+TEST_F(QtDialog, AHandlerEndsItAfterReturningAndItsBoxesSitOnIt) {
+  QPointer<QDialog> open;
+  std::vector<bool> visible;
+  logic.onCommand = [&](DialogControls& d, int id, int) {
+    if (id != kAskId) return;
+    WhenOpen<QMessageBox>(
+        scope, [] { return true; },
+        [&](QMessageBox& box) {
+          EXPECT_EQ(box.parentWidget(), open.data());
+          EXPECT_EQ(box.text(), QStringLiteral("質問"));
+          box.button(QMessageBox::Cancel)->click();
+        });
+    const Answer answer = d.MessageBox("質問", Buttons::OkCancel, Icon::Exclamation);
+    logic.log.push_back(answer == Answer::Cancel ? "cancel" : "ok");
+    d.EndDialog(9);
+    visible.push_back(open && open->isVisible());
+  };
+  WhenOpen(scope, [&](QDialog& d) {
+    open = &d;
+    Click(*Control<QPushButton>(d, kAskId));
+  });
+  EXPECT_EQ(Run(), 9);
+  EXPECT_EQ(logic.log, (Lines{"init", "command 3 0", "cancel"}));
+  EXPECT_EQ(visible, std::vector<bool>{true}) << "still open inside the handler";
+  EXPECT_TRUE(open.isNull());
+}
+
+// Posted messages and a paint that wait when the dialog opens are delivered, in their order,
+// while it is open; the result comes back afterwards.
+TEST_F(QtDialog, ThePumpGoesOnWhileItIsOpen) {
+  owner.onMessage = [&](const Message& m) {
+    if (m.id != WM_USER + 1) return;
+    owner.Post(WM_USER + 2);
+    owner.Invalidate(false);
+    owner.Post(WM_USER + 3);
+    WhenOpen<QDialog>(
+        scope, [&] { return Has(log, "paint"); },
+        [](QDialog& d) { Click(*Control<QPushButton>(d, kOkId)); });
+    log.push_back("closed " + std::to_string(Run()));
+    app.PostQuit(0);
+  };
+  owner.Post(WM_USER + 1);
+  EXPECT_EQ(qtHost->RunMessageLoop(), 0);
+  EXPECT_EQ(log, (Lines{"1", "2", "3", "paint", "closed 1"}));
+}
+
+// SIGTERM while it is open: it closes as Cancel without the logic being asked, and no other
+// opens.
+TEST_F(QtDialog, AnEndFromOutsideClosesItAsCancel) {
+  owner.onMessage = [&](const Message& m) {
+    if (m.id != WM_USER + 1) return;
+    owner.Post(WM_USER + 2);
+    WhenOpen<QDialog>(
+        scope, [&] { return Has(log, "2"); },
+        [](QDialog& d) {
+          Control<QCheckBox>(d, kCheckId)->setChecked(true);
+          ASSERT_EQ(::raise(SIGTERM), 0);
+        });
+    for (const char* which : {"closed", "then"})
+      log.push_back(std::string(which) + " " + std::to_string(Run()));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  };
+  owner.Post(WM_USER + 1);
+  EXPECT_EQ(qtHost->RunMessageLoop(), 0);
+  EXPECT_TRUE(app.EndingFromOutside());
+  EXPECT_EQ(log, (Lines{"1", "2", "closed 2", "then 2"}));
+  EXPECT_EQ(logic.log, Lines{"init"});
+}
+
+// An owner that goes while the dialog is open takes it away as Cancel.
+TEST_F(QtDialog, AnOwnerThatGoesTakesItAway) {
+  WhenOpen(scope, [&](QDialog&) { owner.Destroy(); });
+  EXPECT_EQ(Run(), kCancelId);
+  EXPECT_EQ(logic.log, Lines{"init"});
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A modal loop ended from elsewhere takes the dialog away as Cancel.
+TEST_F(QtDialog, AnEndedLoopTakesItAway) {
+  WhenOpen(scope, [](QDialog&) { QCoreApplication::exit(0); });
+  EXPECT_EQ(Run(), kCancelId);
+  EXPECT_EQ(logic.log, Lines{"init"});
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // exit() keeps every later loop from running until an exec() has run to its end.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+}  // namespace
+}  // namespace quivane::platform
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  quivane::platform::QtHost host;
+  quivane::platform::qtHost = &host;
+  return RUN_ALL_TESTS();
+}
