@@ -199,12 +199,14 @@ void Panel::MouseDown(int x, int y) {
   ViewerState& viewer = game_.Viewer;
   if (layout.ZoomButtons[0].Contains(x, y)) {
     viewer.ZoomInHeld = true;
+    view_.ZoomButtonsChanged();
     viewer.MoveViewer(-1000);
     Button(layout.ZoomButtons[0], bitmaps_.Btn);
     view_.Invalidate(false);
   }
   if (layout.ZoomButtons[1].Contains(x, y)) {
     viewer.ZoomOutHeld = true;
+    view_.ZoomButtonsChanged();
     viewer.MoveViewer(1000);
     Button(layout.ZoomButtons[1], bitmaps_.Btn);
     view_.Invalidate(false);
@@ -240,6 +242,7 @@ void Panel::MouseDown(int x, int y) {
 void Panel::MouseUp() {
   game_.Viewer.ZoomInHeld = false;
   game_.Viewer.ZoomOutHeld = false;
+  view_.ZoomButtonsChanged();
   const PanelLayout& layout = game_.Layout;
   DrawNow([&](DeviceContext& dc) {
     painter_.DrawButton(dc, layout.ZoomButtons[0], bitmaps_.Btn0);

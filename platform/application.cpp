@@ -97,14 +97,14 @@ bool Application::PaintWaiting() const {
 std::int64_t Application::NextTimerDueMs() const {
   std::int64_t next = -1;
   for (const Timer& t : timers_)
-    if (next < 0 || t.dueMs < next) next = t.dueMs;
+    if (!t.quiet && (next < 0 || t.dueMs < next)) next = t.dueMs;
   return next;
 }
 
 bool Application::DeliverDueTimers() {
   const std::int64_t now = host_.NowMs();
   for (Timer& t : timers_) {
-    if (t.dueMs > now) continue;
+    if (t.quiet || t.dueMs > now) continue;
     // A late timer fires once, not once per missed period.
     t.dueMs = std::max(t.dueMs + t.periodMs, now + 1);
     idleCount_ = 0;
@@ -126,6 +126,18 @@ bool Application::SetTimer(Window& window, int id, int periodMs) {
 
 void Application::KillTimer(Window& window, int id) {
   std::erase_if(timers_, [&](const Timer& t) { return t.window == &window && t.id == id; });
+}
+
+// Beats missed while quiet are skipped, not made up.
+void Application::QuietTimer(Window& window, int id, bool quiet) {
+  for (Timer& t : timers_) {
+    if (t.window != &window || t.id != id || t.quiet == quiet) continue;
+    t.quiet = quiet;
+    if (quiet) return;
+    const std::int64_t now = host_.NowMs();
+    if (t.dueMs < now) t.dueMs += (now - t.dueMs + t.periodMs - 1) / t.periodMs * t.periodMs;
+    host_.WakePump();
+  }
 }
 
 void Application::ForgetTimers(Window& window) {

@@ -113,6 +113,7 @@ class Application {
     int id;
     int periodMs;
     std::int64_t dueMs;
+    bool quiet = false;
   };
 
   void Register(Window& window) { windows_.push_back(&window); }
@@ -120,6 +121,7 @@ class Application {
   bool Alive(const Window* window) const;
   bool SetTimer(Window& window, int id, int periodMs);
   void KillTimer(Window& window, int id);
+  void QuietTimer(Window& window, int id, bool quiet);
   void ForgetTimers(Window& window);
   bool DeliverDueTimers();
 

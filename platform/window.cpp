@@ -100,6 +100,10 @@ void Window::KillTimer(int id) {
   app_.KillTimer(*this, id);
 }
 
+void Window::QuietTimer(int id, bool quiet) {
+  app_.QuietTimer(*this, id, quiet);
+}
+
 void Window::Present() {
   Present(ClientRect());
 }

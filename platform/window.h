@@ -52,6 +52,9 @@ class Window {
 
   bool SetTimer(int id, int periodMs);
   void KillTimer(int id);
+  // A quiet timer keeps its beat but neither fires nor wakes the program; woken again, it next
+  // fires on its beat.
+  void QuietTimer(int id, bool quiet);
 
   // Keyboard input goes to the focus window; a top-level window hands it to this child.
   bool WantsKeyboard() const { return wantsKeyboard_; }

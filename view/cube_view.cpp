@@ -33,6 +33,7 @@ void CubeView::SetupWindow() {
     if (last == Answer::Retry) haveTimer = SetTimer(0, 100);
   }
   if (!haveTimer && last == Answer::Cancel) App().PostQuit(0);
+  ZoomButtonsChanged();
   TiltAngle = -30;
   SpinAngle = 40;
   ViewScale = 7;

@@ -36,6 +36,11 @@ class CubeView : public platform::Window {
 
   // The application's idle step: turns a redraw request into the next paint.
   bool IdleStep();
+  // The zoom timer has work only while a zoom button is held; otherwise it keeps quiet, so
+  // that an idle game never wakes.
+  void ZoomButtonsChanged() {
+    QuietTimer(0, !game_.Viewer.ZoomInHeld && !game_.Viewer.ZoomOutHeld);
+  }
 
   void ResetCube() { cube_.ResetCube(); }
   int GetCubieAt(int position) const { return cube_.GetCubieAt(position); }

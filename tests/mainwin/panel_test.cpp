@@ -78,6 +78,7 @@ TEST_F(PanelTest, ZoomPressHoldAndRelease) {
   Release();
   p.host.AdvanceClockAndRun(300);
   EXPECT_EQ(Game().Viewer.ViewDistance, 9000);
+  EXPECT_EQ(p.app->NextTimerDueMs(), -1) << "let go, the timer keeps quiet";
   EXPECT_TRUE(Shows(Layout().ZoomButtons[0], "Btn0"));
 
   Game().Viewer.ViewDistance = 1200000;

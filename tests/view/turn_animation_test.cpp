@@ -174,11 +174,16 @@ TEST(TurnAnimation, PaintRateFollowsTheLastSevenPaints) {
   EXPECT_EQ(p.View().PaintRate, 100);
 }
 
+// The timer wakes the program only while a zoom button is held, and then on its own beat.
 TEST(TurnAnimation, ZoomRepeatOnTheTimer) {
   HeadlessProgram p;
   ViewerState& viewer = p.Game().Viewer;
   EXPECT_EQ(viewer.ViewDistance, 12000);
+  EXPECT_EQ(p.app->NextTimerDueMs(), -1) << "idle, nothing wakes it";
+  p.host.AdvanceClockAndRun(250);
   viewer.ZoomInHeld = true;
+  p.View().ZoomButtonsChanged();
+  EXPECT_EQ(p.app->NextTimerDueMs(), 300) << "the beat it kept while quiet";
   std::vector<int> distances;
   for (int i = 0; i < 14; ++i) {
     p.host.AdvanceClockAndRun(100);
@@ -194,6 +199,7 @@ TEST(TurnAnimation, ZoomRepeatOnTheTimer) {
   }
   viewer.ZoomInHeld = false;
   viewer.ZoomOutHeld = true;
+  p.View().ZoomButtonsChanged();
   viewer.ViewDistance = 20000;
   p.host.AdvanceClockAndRun(100);
   EXPECT_EQ(viewer.ViewDistance, 21000);
@@ -201,6 +207,9 @@ TEST(TurnAnimation, ZoomRepeatOnTheTimer) {
   EXPECT_EQ(viewer.ViewDistance, 31000);
   p.host.AdvanceClockAndRun(100 * 200);
   EXPECT_EQ(viewer.ViewDistance, 1200000);
+  viewer.ZoomOutHeld = false;
+  p.View().ZoomButtonsChanged();
+  EXPECT_EQ(p.app->NextTimerDueMs(), -1);
 }
 
 TEST(TurnAnimation, TimerThatCannotBeMadeAsksRetryOrCancel) {
