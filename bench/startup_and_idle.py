@@ -3,7 +3,8 @@
 
 Start-up: launch to the first paint Qt shows of the cube view ("shown QuivaneChild") or of the
 bare window ("shown bare"), and the peak resident memory about a second after it. Idle: the CPU
-the game uses over five seconds without input, and the pictures it presents meanwhile.
+the game uses over five seconds without input, how often its main thread wakes, and the
+pictures it presents meanwhile.
 
 Usage: python3 bench/startup_and_idle.py BUILD_DIR [--runs N]
 """
@@ -100,6 +101,16 @@ def vm_hwm_kib(pid):
     raise RuntimeError("no VmHWM")
 
 
+def wake_ups(pid):
+    """Times the program's own thread has gone to sleep and been woken: its voluntary context
+    switches."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    raise RuntimeError("no voluntary_ctxt_switches")
+
+
 def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
@@ -181,9 +192,11 @@ class Program:
                     seen = now_seen
                     quiet_since = time.monotonic()
             ticks_before = cpu_ticks(process.pid)
+            woken_before = wake_ups(process.pid)
             start_ns = time.monotonic_ns()
             time.sleep(IDLE_SECONDS)
             ticks_after = cpu_ticks(process.pid)
+            woken_after = wake_ups(process.pid)
             end_ns = time.monotonic_ns()
             entries = read_log(log)
             if process.poll() is not None:
@@ -197,6 +210,7 @@ class Program:
             "seconds": seconds,
             "cpu_percent": 100.0 * cpu_seconds / seconds,
             "cpu_ticks": ticks_after - ticks_before,
+            "wake_ups_per_s": (woken_after - woken_before) / seconds,
             "presents": sum(1 for e in during if e[0] == "present"),
             "shown": sum(1 for e in during if e[0] == "shown"),
         }
@@ -293,10 +307,12 @@ def main():
             line = (
                 f"  {program.name}: CPU {idle['cpu_percent']:.2f} % of one core "
                 f"({idle['cpu_ticks']} ticks in {idle['seconds']:.2f} s); "
+                f"main thread woken {idle['wake_ups_per_s']:.1f} times a second; "
                 f"present lines {idle['presents']}, shown lines {idle['shown']}"
             )
             if program is game:
-                line += f" (target 0 presents: {verdict(idle['presents'] == 0)})"
+                line += (f" (target 0 presents and 0 wake-ups: "
+                         f"{verdict(idle['presents'] == 0 and idle['wake_ups_per_s'] == 0)})")
             print(line)
     finally:
         for process in reversed(processes):

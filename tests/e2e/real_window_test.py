@@ -109,7 +109,10 @@ def start_xvfb(work):
             continue
         with open(os.path.join(work, f"xvfb-{n}.log"), "w") as log:
             proc = subprocess.Popen(
-                ["Xvfb", f":{n}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+                # No reset when the last client goes: a game starting just then would find
+                # the server closed and say there is no display.
+                ["Xvfb", f":{n}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp",
+                 "-noreset"],
                 stdout=log,
                 stderr=subprocess.STDOUT,
                 start_new_session=True,
