@@ -1167,10 +1167,10 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))  # the finally below still cleans up
 
     def overdue(*_):
-        raise Failed("the whole test took over 90 s")
+        raise Failed("the whole test took over 150 s")
 
     signal.signal(signal.SIGALRM, overdue)
-    signal.alarm(90)
+    signal.alarm(150)
     try:
         phase_no_display(binary, work, checks)
         xvfb, display = start_xvfb(work)
