@@ -43,13 +43,16 @@ class BareWindow : public QWidget {
 
 }  // namespace
 
+// Usage: bare_qt_window [WIDTH HEIGHT], the game's default frame size when none is given.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const int width = argc >= 3 ? std::atoi(argv[1]) : 600;
+  const int height = argc >= 3 ? std::atoi(argv[2]) : 450;
   BareWindow window;
   window.setWindowTitle(QStringLiteral("bare"));
   // Placed the way the game places its frame, so both ask the window system for the same thing.
   window.move(0, 0);
-  window.resize(600, 450);
+  window.resize(width, height);
   window.show();
   return app.exec();
 }

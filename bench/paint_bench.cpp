@@ -52,9 +52,11 @@ void BM_ViewPaint(benchmark::State& state) {
                            benchmark::Counter::kAvgIterations);
   }
 }
+// The frame at the three sizes the game is measured at; the view is 70 % of the client area.
 BENCHMARK(BM_ViewPaint)
     ->Args({600, 450})
-    ->Args({2743, 1543})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->ArgNames({"frame_w", "frame_h"})
     ->Unit(benchmark::kMicrosecond);
 
@@ -77,6 +79,7 @@ void BM_MainWindowPaint(benchmark::State& state) {
 BENCHMARK(BM_MainWindowPaint)
     ->Args({600, 450})
     ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->ArgNames({"frame_w", "frame_h"})
     ->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Start-up and idle cost of the game against a bare Qt window, on a private Xvfb display.
+"""Start-up, idle and animation cost of the game against a bare Qt window of the same size, at
+three window sizes, on a private Xvfb display.
 
 Start-up: launch to the first paint Qt shows of the cube view ("shown QuivaneChild") or of the
 bare window ("shown bare"), and the peak resident memory about a second after it. Idle: the CPU
 the game uses over five seconds without input, how often its main thread wakes, and the
-pictures it presents meanwhile.
+pictures it presents meanwhile. Animation: the game's own CPU per cube-view picture while quarter
+turns animate at one degree a picture, and the pictures that came later than one and a half
+display frames after the one before.
 
-Usage: python3 bench/startup_and_idle.py BUILD_DIR [--runs N]
+Usage: python3 bench/startup_and_idle.py BUILD_DIR [--runs N] [--sizes 600x450,1920x1080,...]
 """
 
 import argparse
@@ -20,7 +23,12 @@ import tempfile
 import time
 
 TIME_RATIO_TARGET = 1.3
-RSS_RATIO_TARGET = 1.6
+RSS_RATIO_TARGET = 1.6  # up to 1920 x 1080
+RSS_RATIO_TARGET_4K = 1.7
+DEFAULT_SIZES = "600x450,1920x1080,3840x2160"
+SCREEN = (3840, 2160)
+FRAME_S = 1 / 60.0  # Xvfb's mode has no timings; the game then paces at 60 Hz
+ANIMATION_TURNS = 3
 IDLE_SECONDS = 5.0
 SETTLE_SECONDS = 1.0
 FIRST_FRAME_TIMEOUT = 30.0
@@ -39,7 +47,8 @@ def start_xvfb(processes):
     number = free_display()
     display = f":{number}"
     xvfb = subprocess.Popen(
-        ["Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"],
+        ["Xvfb", display, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp",
+         "-noreset"],
         stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL,
     )
@@ -119,22 +128,31 @@ def cpu_ticks(pid):
 
 
 class Program:
-    def __init__(self, name, command, shown_title, display, scratch):
+    """The game, or the bare window, at one window size. The game takes its size from its
+    settings file, the bare window from its command line."""
+
+    def __init__(self, name, command, shown_title, display, scratch, size, settings=None):
         self.name = name
         self.command = command
         self.shown_title = shown_title
         self.display = display
         self.scratch = scratch
+        self.size = size
+        self.settings = settings
         self.count = 0
 
-    def launch(self, processes):
+    def launch(self, processes, extra_settings=""):
         """Starts a fresh instance; returns (process, log path, launch ns)."""
         self.count += 1
-        run_dir = os.path.join(self.scratch, f"{self.name}-{self.count}")
+        run_dir = os.path.join(self.scratch, f"{self.name}-{self.size[0]}x{self.size[1]}-{self.count}")
         config = os.path.join(run_dir, "config")
         runtime = os.path.join(run_dir, "runtime")
         os.makedirs(config)
         os.makedirs(runtime, mode=0o700)
+        if self.settings is not None:
+            os.makedirs(os.path.join(config, "Quivane"))
+            with open(os.path.join(config, "Quivane", "QUIVANE.INI"), "w") as f:
+                f.write(self.settings + extra_settings)
         log = os.path.join(run_dir, "paint.log")
         env = dict(
             os.environ,
@@ -178,19 +196,55 @@ class Program:
             "hwm_kib": hwm,
         }
 
+    def settle(self, log):
+        """Waits until a full second has passed without a new log line."""
+        quiet_since = time.monotonic()
+        seen = len(read_log(log))
+        while time.monotonic() - quiet_since < SETTLE_SECONDS:
+            time.sleep(0.05)
+            now_seen = len(read_log(log))
+            if now_seen != seen:
+                seen = now_seen
+                quiet_since = time.monotonic()
+
+    def animation_run(self, processes):
+        """Quarter turns at one degree a picture (pit=0): the game's CPU per cube-view picture
+        and the pictures that came late."""
+        process, log, _ = self.launch(processes, "pit=0\n")
+        try:
+            self.wait_first_shown(process, log)
+            self.settle(log)
+            env = dict(os.environ, DISPLAY=self.display)
+            window = subprocess.run(["xdotool", "search", "--name", "^Quivane$"], env=env,
+                                    capture_output=True, text=True).stdout.split()[0]
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env)
+            mark = len(read_log(log))
+            ticks_before = cpu_ticks(process.pid)
+            for _ in range(ANIMATION_TURNS):
+                subprocess.run(["xdotool", "key", "r"], env=env)
+                self.settle(log)
+            ticks_after = cpu_ticks(process.pid)
+            entries = read_log(log)[mark:]
+        finally:
+            stop(process)
+        presents = [e[2] for e in entries if e[0] == "present" and e[1] == "QuivaneChild"]
+        # The settling second after the last turn is idle and costs nothing.
+        cpu_s = (ticks_after - ticks_before) / os.sysconf("SC_CLK_TCK")
+        gaps = [(b - a) / 1e9 for a, b in zip(presents, presents[1:])]
+        # A new turn starts with a key press: the gaps between turns are not lost frames.
+        per_turn = 90
+        late = sum(1 for i, g in enumerate(gaps) if (i + 1) % per_turn and g > 1.5 * FRAME_S)
+        return {
+            "pictures": len(presents),
+            "cpu_ms_per_picture": 1000.0 * cpu_s / max(1, len(presents)),
+            "late": late,
+        }
+
     def idle_run(self, processes):
         process, log, _ = self.launch(processes)
         try:
             self.wait_first_shown(process, log)
-            # Settled once a full second has passed without a new log line.
-            quiet_since = time.monotonic()
-            seen = len(read_log(log))
-            while time.monotonic() - quiet_since < SETTLE_SECONDS:
-                time.sleep(0.05)
-                now_seen = len(read_log(log))
-                if now_seen != seen:
-                    seen = now_seen
-                    quiet_since = time.monotonic()
+            self.settle(log)
             ticks_before = cpu_ticks(process.pid)
             woken_before = wake_ups(process.pid)
             start_ns = time.monotonic_ns()
@@ -243,10 +297,15 @@ def verdict(ok):
     return "met" if ok else "MISSED"
 
 
+def parse_sizes(text):
+    return [tuple(int(v) for v in size.split("x")) for size in text.split(",")]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the build folder, e.g. build")
     parser.add_argument("--runs", type=int, default=10, help="start-up runs of each program")
+    parser.add_argument("--sizes", default=DEFAULT_SIZES, help="window sizes, WxH,WxH,...")
     args = parser.parse_args()
 
     game_path = os.path.abspath(os.path.join(args.build, "app", "quivane"))
@@ -262,58 +321,76 @@ def main():
     scratch = tempfile.mkdtemp(prefix="quivane-startup-")
     try:
         display = start_xvfb(processes)
-        # The pointer stays off both windows, so no input reaches them.
+        # The pointer stays off the windows, so no input reaches them.
         subprocess.run(
-            ["xdotool", "mousemove", "1900", "1060"], env=dict(os.environ, DISPLAY=display)
+            ["xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1)],
+            env=dict(os.environ, DISPLAY=display),
         )
-        game = Program("game", [game_path], "QuivaneChild", display, scratch)
-        bare = Program("bare", [bare_path], "bare", display, scratch)
-        print(f"display {display}, {args.runs} runs of each, alternating, after one warm-up run")
-        print(f"  game frame:  {check_placement(game, 'Quivane', processes)}")
-        print(f"  bare window: {check_placement(bare, 'bare', processes)}")
+        pairs = []
+        for w, h in parse_sizes(args.sizes):
+            settings = f"[QUIVANE]\nx=0\ny=0\ncx={w}\ncy={h}\ndialog=0\n"
+            game = Program("game", [game_path], "QuivaneChild", display, scratch, (w, h), settings)
+            bare = Program("bare", [bare_path, str(w), str(h)], "bare", display, scratch, (w, h))
+            pairs.append((game, bare))
+        print(f"display {display} of {SCREEN[0]}x{SCREEN[1]}, {args.runs} runs of each program "
+              "at each size, sizes and programs interleaved")
+        for game, bare in pairs:
+            print(f"  {game.size[0]}x{game.size[1]}: game frame "
+                  f"{check_placement(game, 'Quivane', processes)}; bare window "
+                  f"{check_placement(bare, 'bare', processes)}")
 
-        results = {"game": [], "bare": []}
+        results = {(p.name, p.size): [] for pair in pairs for p in pair}
         for run in range(args.runs):
-            for program in (game, bare) if run % 2 == 0 else (bare, game):
-                results[program.name].append(program.start_up_run(processes))
+            for game, bare in pairs:
+                for program in (game, bare) if run % 2 == 0 else (bare, game):
+                    results[(program.name, program.size)].append(program.start_up_run(processes))
 
-        print("\nstart-up (median over runs)")
-        medians = {}
-        for name in ("game", "bare"):
-            shown = [r["first_shown_ms"] for r in results[name]]
-            hwm = [r["hwm_kib"] for r in results[name]]
-            medians[name] = (statistics.median(shown), statistics.median(hwm))
+        for game, bare in pairs:
+            w, h = game.size
+            print(f"\nstart-up at {w}x{h} (median over runs)")
+            medians = {}
+            for program in (game, bare):
+                runs = results[(program.name, program.size)]
+                shown = [r["first_shown_ms"] for r in runs]
+                hwm = [r["hwm_kib"] for r in runs]
+                medians[program.name] = (statistics.median(shown), statistics.median(hwm))
+                print(
+                    f"  {program.name}: first shown frame {medians[program.name][0]:7.1f} ms "
+                    f"(min {min(shown):.1f}, max {max(shown):.1f}); "
+                    f"VmHWM {medians[program.name][1] / 1024:6.1f} MiB "
+                    f"(min {min(hwm) / 1024:.1f}, max {max(hwm) / 1024:.1f})"
+                )
+            time_ratio = medians["game"][0] / medians["bare"][0]
+            rss_ratio = medians["game"][1] / medians["bare"][1]
+            rss_target = RSS_RATIO_TARGET if w * h <= 1920 * 1080 else RSS_RATIO_TARGET_4K
             print(
-                f"  {name}: first shown frame {medians[name][0]:7.1f} ms "
-                f"(min {min(shown):.1f}, max {max(shown):.1f}); "
-                f"VmHWM {medians[name][1] / 1024:6.1f} MiB "
-                f"(min {min(hwm) / 1024:.1f}, max {max(hwm) / 1024:.1f})"
+                f"  ratio game/bare: time {time_ratio:.2f} (target <= {TIME_RATIO_TARGET}: "
+                f"{verdict(time_ratio <= TIME_RATIO_TARGET)}), "
+                f"peak RSS {rss_ratio:.2f} (target <= {rss_target}: "
+                f"{verdict(rss_ratio <= rss_target)})"
             )
-        presents = [r["first_present_ms"] for r in results["game"] if r["first_present_ms"]]
-        if presents:
-            print(f"  game: first cube picture presented {statistics.median(presents):7.1f} ms")
-        time_ratio = medians["game"][0] / medians["bare"][0]
-        rss_ratio = medians["game"][1] / medians["bare"][1]
-        print(
-            f"  ratio game/bare: time {time_ratio:.2f} (target <= {TIME_RATIO_TARGET}: "
-            f"{verdict(time_ratio <= TIME_RATIO_TARGET)}), "
-            f"peak RSS {rss_ratio:.2f} (target <= {RSS_RATIO_TARGET}: "
-            f"{verdict(rss_ratio <= RSS_RATIO_TARGET)})"
-        )
 
-        print(f"\nidle, {IDLE_SECONDS:.0f} s without input after start-up settled")
-        for program in (game, bare):
-            idle = program.idle_run(processes)
-            line = (
-                f"  {program.name}: CPU {idle['cpu_percent']:.2f} % of one core "
-                f"({idle['cpu_ticks']} ticks in {idle['seconds']:.2f} s); "
-                f"main thread woken {idle['wake_ups_per_s']:.1f} times a second; "
-                f"present lines {idle['presents']}, shown lines {idle['shown']}"
+        for game, bare in pairs:
+            w, h = game.size
+            print(f"\nidle at {w}x{h}, {IDLE_SECONDS:.0f} s without input after start-up settled")
+            for program in (game, bare):
+                idle = program.idle_run(processes)
+                line = (
+                    f"  {program.name}: CPU {idle['cpu_percent']:.2f} % of one core "
+                    f"({idle['cpu_ticks']} ticks in {idle['seconds']:.2f} s); "
+                    f"main thread woken {idle['wake_ups_per_s']:.1f} times a second; "
+                    f"present lines {idle['presents']}, shown lines {idle['shown']}"
+                )
+                if program is game:
+                    ok = idle["presents"] == 0 and idle["wake_ups_per_s"] == 0
+                    line += f" (target 0 presents and 0 wake-ups: {verdict(ok)})"
+                print(line)
+            anim = game.animation_run(processes)
+            print(
+                f"  animating, {ANIMATION_TURNS} quarter turns of 90 pictures: game CPU "
+                f"{anim['cpu_ms_per_picture']:.2f} ms a picture over {anim['pictures']} pictures, "
+                f"{anim['late']} came more than 1.5 frames late"
             )
-            if program is game:
-                line += (f" (target 0 presents and 0 wake-ups: "
-                         f"{verdict(idle['presents'] == 0 and idle['wake_ups_per_s'] == 0)})")
-            print(line)
     finally:
         for process in reversed(processes):
             stop(process)

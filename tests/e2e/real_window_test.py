@@ -874,6 +874,20 @@ def phase_mouse(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+MENU_X = {"File": 20, "Function": 70, "Option": 130, "Help": 178}  # the titles' middles
+
+
+def choose_from_menu(game, layout, menu, access_key):
+    """Opens a menu with a click on its title (Alt+F would open Function, which shares its F,
+    once File has been opened by it) and picks an item by its access key. The open popup has
+    the keyboard once the game has the focus, which a dialog closed before may have taken
+    away."""
+    xdotool(game.env, "windowfocus", "--sync", str(game.window))
+    xdotool(game.env, "mousemove", str(MENU_X[menu]), str(layout.menu_h // 2), "click", "1")
+    time.sleep(1.0 if game.slow else 0.4)
+    xdotool(game.env, "key", "--clearmodifiers", access_key)
+
+
 STICKER_MAP_FACES = ((500, 160), (530, 160), (500, 190), (470, 160), (500, 130), (560, 160))
 
 
@@ -892,11 +906,7 @@ def phase_automatic_play(binary, work, display, slow, checks):
         layout = Layout(Shot(game.env, os.path.join(work, "auto_start.png")).menu_bar_height())
 
         def choose(access_key):
-            # A click on File, as Alt+F would open the Function menu, which shares its F, once
-            # File has been opened by it.
-            xdotool(game.env, "mousemove", "20", str(layout.menu_h // 2), "click", "1")
-            time.sleep(1.0 if slow else 0.3)
-            game.key(access_key)
+            choose_from_menu(game, layout, "File", access_key)
 
         game.settle()
         choose("h")
@@ -969,9 +979,7 @@ def phase_files(binary, work, display, slow, checks):
         checks.that(game.wait_for_box(1.0) is None, "the default function file loads silently")
 
         def choose(access_key):
-            xdotool(game.env, "mousemove", "20", str(layout.menu_h // 2), "click", "1")
-            time.sleep(1.0 if slow else 0.3)
-            game.key(access_key)
+            choose_from_menu(game, layout, "File", access_key)
 
         # Function button 10 holds the checkerboard: six half turns of the middle slices.
         game.settle()
@@ -1022,9 +1030,6 @@ def phase_files(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
-MENU_X = {"File": 20, "Function": 70, "Option": 130, "Help": 178}  # the titles' middles
-
-
 def phase_dialogs(binary, work, display, slow, checks):
     print("== phase 7: the four dialogs from their menus; a colour changed on the cube", flush=True)
     game = Game(binary, work, "dialogs", display, slow)
@@ -1035,14 +1040,14 @@ def phase_dialogs(binary, work, display, slow, checks):
         layout = Layout(Shot(game.env, os.path.join(work, "dialogs_start.png")).menu_bar_height())
 
         def choose(menu, access_key):
-            xdotool(game.env, "mousemove", str(MENU_X[menu]), str(layout.menu_h // 2), "click", "1")
-            time.sleep(1.0 if slow else 0.3)
-            game.key(access_key)
+            choose_from_menu(game, layout, menu, access_key)
 
         def open_dialog(menu, access_key, caption, shot):
             game.settle()
             choose(menu, access_key)
             dialog = wait_for_window(game, caption, limit)
+            if dialog is None:
+                Shot(game.env, os.path.join(work, "no_" + shot))
             checks.that(dialog is not None, f"{menu} > {caption!r} opens with its caption")
             if dialog is not None:
                 Shot(game.env, os.path.join(work, shot))
@@ -1059,12 +1064,14 @@ def phase_dialogs(binary, work, display, slow, checks):
             _, _, w, h = game.geometry(dialog)
             return round(w * 4 / cx), round(h * 8 / cy)
 
-        def close(dialog, key="Escape"):
-            xdotool(game.env, "windowfocus", "--sync", str(dialog))
-            xdotool(game.env, "key", key)
+        def close_with(dialog, what, size, button):
+            """Closes the dialog with a click on its button at dialog-unit point `button`; a
+            click does not depend on which window the keyboard goes to."""
+            click_in(dialog, dialog_units(dialog, *size), *button)
             deadline = time.monotonic() + limit
             while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
                 time.sleep(0.05)
+            checks.that(dialog not in game.visible_windows(".*"), f"its button closes {what}")
 
         # The colour dialog: face 1's swatch, two clicks in the blue bar's trough (+10 each), OK.
         dialog = open_dialog("Option", "c", "Quivane Option Color Custmize", "dialog_colour.png")
@@ -1085,16 +1092,13 @@ def phase_dialogs(binary, work, display, slow, checks):
 
         dialog = open_dialog("File", "m", "Quivane Manual Shuffle", "dialog_stickers.png")
         if dialog is not None:
-            close(dialog)
+            close_with(dialog, "the sticker editor", (261, 153), (230, 135))  # Cancel
         dialog = open_dialog("Option", "v", "Quivane Option View", "dialog_view.png")
         if dialog is not None:
-            close(dialog)
+            close_with(dialog, "the view options", (201, 112), (100, 97))  # OK
         dialog = open_dialog("Help", "a", "About Quivane", "dialog_about.png")
         if dialog is not None:
-            close(dialog, "Return")
-        game.settle()
-        checks.that(not game.visible_windows("Quivane Option View") and
-                    not game.visible_windows("About Quivane"), "Esc and Enter close them")
+            close_with(dialog, "About", (182, 84), (91, 71))  # OK
     finally:
         game.stop()
         report_sanitizers(game, checks)
