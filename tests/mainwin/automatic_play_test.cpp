@@ -92,7 +92,7 @@ TEST_F(AutomaticPlayTest, SolverMeterShowsTheStateJustEntered) {
   EXPECT_EQ(MeterBlue(), 0);
 }
 
-// A cube no turns can reach: the message once, exactly as written, and automatic mode over.
+// A cube no turns can reach: the malfunction message once, word for word, and automatic mode over.
 // A state that finds no move leaves the meter standing; a run that reaches its end clears it
 // before the message.
 TEST_F(AutomaticPlayTest, ImpossibleCubesGiveTheMalfunctionOnce) {

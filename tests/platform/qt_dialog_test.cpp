@@ -32,6 +32,7 @@
 #include "platform/qt_dialog_font.h"
 #include "platform/qt_host.h"
 #include "platform/qt_native_widget.h"
+#include "tests/platform/qt_modal_test_support.h"
 #include "tests/platform/recording_dialog.h"
 
 // Failures show the text, not its UTF-16 units.
@@ -42,6 +43,7 @@ void PrintTo(const QString& text, std::ostream* out) {
 namespace quivane::platform {
 namespace {
 
+using testing::Has;
 using testing::kAskId;
 using testing::kBarId;
 using testing::kCheckId;
@@ -49,70 +51,12 @@ using testing::kControls;
 using testing::kCustomId;
 using testing::kDialog;
 using testing::kFirstRadio;
+using testing::Lines;
+using testing::LoggingWindow;
+using testing::qtHost;
 using testing::RecordingLogic;
-using Lines = std::vector<std::string>;
-
-QtHost* qtHost = nullptr;  // one for the whole run, made in main: it owns the QApplication
-
-class TestApp : public Application {
- public:
-  TestApp() : Application(*qtHost, "Quivane") {}
-  void InitMainWindow() override {}
-};
-
-class LoggingWindow : public Window {
- public:
-  LoggingWindow(Application& app, Lines& log) : Window(app, nullptr, "owner"), log_(log) {
-    MoveWindow({40, 30, 420, 300});
-  }
-  void Paint(DeviceContext&) override { log_.push_back("paint"); }
-  long HandleMessage(const Message& m) override {
-    if (m.id < WM_USER) return 0;
-    log_.push_back(std::to_string(m.id - WM_USER));
-    if (onMessage) onMessage(m);
-    return 0;
-  }
-  std::function<void(const Message&)> onMessage;
-
- private:
-  Lines& log_;
-};
-
-bool Has(const Lines& log, const std::string& line) {
-  return std::find(log.begin(), log.end(), line) != log.end();
-}
-
-// Once a modal dialog of type T is open and `ready` holds, plays it with `act`, as the player
-// would. Gives up after 10 s, closing it or else ending the loop, so that a failure cannot hang
-// the run.
-template <typename T>
-void WhenOpen(QObject& scope, std::function<bool()> ready, std::function<void(T&)> act) {
-  auto* poll = new QTimer(&scope);
-  auto clock = std::make_shared<QElapsedTimer>();
-  clock->start();
-  QObject::connect(poll, &QTimer::timeout, [=] {
-    auto* widget = qobject_cast<T*>(QApplication::activeModalWidget());
-    const bool now = widget != nullptr && widget->isVisible() && ready();
-    if (!now && clock->elapsed() < 10'000) return;
-    poll->stop();
-    poll->deleteLater();
-    if (now) {
-      act(*widget);
-      // One that the play leaves open is closed after a while, so that a failure cannot hang.
-      QTimer::singleShot(10'000, widget, [widget] {
-        ADD_FAILURE() << "it was left open";
-        widget->done(0);
-      });
-      return;
-    }
-    ADD_FAILURE() << "the dialog never got ready";
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-      dialog->done(0);
-    else
-      QCoreApplication::exit(1);
-  });
-  poll->start(1);
-}
+using testing::TestApp;
+using testing::WhenOpen;
 
 void WhenOpen(QObject& scope, std::function<void(QDialog&)> act) {
   WhenOpen<QDialog>(
@@ -539,6 +483,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   quivane::platform::QtHost host;
-  quivane::platform::qtHost = &host;
+  quivane::platform::testing::qtHost = &host;
   return RUN_ALL_TESTS();
 }

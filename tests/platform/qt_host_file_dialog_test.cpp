@@ -19,66 +19,17 @@
 
 #include "platform/application.h"
 #include "platform/qt_host.h"
+#include "tests/platform/qt_modal_test_support.h"
 
 namespace quivane::platform {
 namespace {
 
-QtHost* qtHost = nullptr;  // one for the whole run, made in main: it owns the QApplication
-
-class TestApp : public Application {
- public:
-  TestApp() : Application(*qtHost, "Quivane") {}
-  void InitMainWindow() override {}
-};
-
-class LoggingWindow : public Window {
- public:
-  LoggingWindow(Application& app, std::vector<std::string>& log)
-      : Window(app, nullptr, "owner"), log_(log) {
-    MoveWindow({0, 0, 64, 64});
-  }
-  void Paint(DeviceContext&) override { log_.push_back("paint"); }
-  long HandleMessage(const Message& m) override {
-    if (m.id < WM_USER) return 0;
-    log_.push_back(std::to_string(m.id - WM_USER));
-    if (onMessage) onMessage(m);
-    return 0;
-  }
-  std::function<void(const Message&)> onMessage;
-
- private:
-  std::vector<std::string>& log_;
-};
-
-bool Has(const std::vector<std::string>& log, const std::string& line) {
-  return std::find(log.begin(), log.end(), line) != log.end();
-}
-
-// Once a file dialog is open and `ready` holds, plays it with `act`, as the player would. Gives
-// up after 10 s, closing the dialog or else ending the loop, so that a failure cannot hang the run.
-void WhenDialogReady(QObject& scope, std::function<bool()> ready,
-                     std::function<void(QFileDialog&)> act) {
-  auto* poll = new QTimer(&scope);
-  auto clock = std::make_shared<QElapsedTimer>();
-  clock->start();
-  QObject::connect(poll, &QTimer::timeout, [=] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    const bool now = dialog != nullptr && ready();
-    if (!now && clock->elapsed() < 10'000) return;
-    poll->stop();
-    poll->deleteLater();
-    if (now) {
-      act(*dialog);
-      return;
-    }
-    ADD_FAILURE() << "the dialog never got ready";
-    if (dialog)
-      dialog->reject();
-    else
-      QCoreApplication::exit(1);
-  });
-  poll->start(1);
-}
+using testing::Has;
+using testing::Lines;
+using testing::LoggingWindow;
+using testing::qtHost;
+using testing::TestApp;
+using testing::WhenOpen;
 
 class QtHostFileDialog : public ::testing::Test {
  protected:
@@ -90,7 +41,7 @@ class QtHostFileDialog : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  std::vector<std::string> log;
+  Lines log;
   TestApp app;
   LoggingWindow owner{app, log};
   QObject scope;  // the players of this test only, gone first
@@ -104,7 +55,7 @@ TEST_F(QtHostFileDialog, ThePumpGoesOnWhileItIsOpen) {
     owner.Post(WM_USER + 2);
     owner.Invalidate(false);
     owner.Post(WM_USER + 3);
-    WhenDialogReady(
+    WhenOpen<QFileDialog>(
         scope, [&] { return Has(log, "paint"); },
         [](QFileDialog& dialog) {
           dialog.selectFile("mine");
@@ -125,7 +76,7 @@ TEST_F(QtHostFileDialog, AnEndFromOutsideClosesItAsCancelled) {
   owner.onMessage = [&](const Message& m) {
     if (m.id != WM_USER + 1) return;
     owner.Post(WM_USER + 2);
-    WhenDialogReady(
+    WhenOpen<QFileDialog>(
         scope, [&] { return Has(log, "2"); },
         [](QFileDialog& dialog) {
           dialog.selectFile("mine");
@@ -154,6 +105,6 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   ::testing::InitGoogleTest(&argc, argv);
   quivane::platform::QtHost host;
-  quivane::platform::qtHost = &host;
+  quivane::platform::testing::qtHost = &host;
   return RUN_ALL_TESTS();
 }
