@@ -36,15 +36,10 @@ Panel::Panel(Window& mainWindow, GameState& game, const Settings& options,
 template <typename Draw>
 void Panel::DrawNow(Draw&& draw, const PanelRect* area) {
   if (!main_.IsCreated() || !bitmaps_.Complete()) return;
-  {
-    DeviceContext dc(main_.Surface());
-    draw(dc);
-  }
   // The hit rectangle includes its right and bottom edges; the drawing never goes past them.
-  if (area)
-    main_.Present({area->left, area->top, area->right + 1, area->bottom + 1});
-  else
-    main_.Present();
+  main_.DrawNow(
+      area ? Rect{area->left, area->top, area->right + 1, area->bottom + 1} : main_.ClientRect(),
+      draw);
 }
 
 void Panel::Button(const PanelRect& r, const Bitmap& look) {

@@ -20,6 +20,7 @@ class FrameWindow : public Window {
 
   Window& Client() { return *client_; }
   bool CanClose() override { return client_->CanClose(); }
+  bool HasSurface() const override { return false; }  // the menu bar and the client cover it
   long HandleMessage(const Message& message) override;
 
   // Given before the frame is created; the host shows it as the frame's menu bar.

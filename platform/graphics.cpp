@@ -1,11 +1,14 @@
 #include "platform/graphics.h"
 
+#include <sys/mman.h>
+
 #include <cstdlib>
 
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
 
 namespace quivane::platform {
 
@@ -17,14 +20,18 @@ QColor ToQColor(Colour c) {
 
 // Pixels start on a page boundary. Copies between pictures whose rows sit a few bytes apart
 // modulo 4096 run several times slower on some processors, and heap placement is otherwise a
-// matter of chance.
+// matter of chance. A window-sized picture goes on huge pages where the system allows: its
+// first touch then costs a few faults instead of thousands.
 QImage PageAlignedImage(int width, int height) {
   if (width <= 0 || height <= 0) return {};
+  constexpr std::size_t kPage = 4096, kHugePage = 2u << 20;
   const qsizetype stride = static_cast<qsizetype>(width) * 4;
-  const std::size_t bytes =
-      (static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) + 4095) & ~4095ull;
-  auto* pixels = static_cast<uchar*>(std::aligned_alloc(4096, bytes));
+  const std::size_t used = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  const std::size_t alignment = used >= kHugePage ? kHugePage : kPage;
+  const std::size_t bytes = (used + alignment - 1) & ~(alignment - 1);
+  auto* pixels = static_cast<uchar*>(std::aligned_alloc(alignment, bytes));
   if (pixels == nullptr) return {};
+  if (alignment == kHugePage) madvise(pixels, bytes, MADV_HUGEPAGE);
   return QImage(pixels, width, height, stride, QImage::Format_RGB32, std::free, pixels);
 }
 
@@ -38,6 +45,13 @@ Bitmap::Bitmap(int width, int height)
 Bitmap::~Bitmap() = default;
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
 Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
+
+Bitmap Bitmap::Over(unsigned char* pixels, int width, int height, std::ptrdiff_t stride) {
+  Bitmap bitmap;
+  if (pixels != nullptr && width > 0 && height > 0)
+    *bitmap.image_ = QImage(pixels, width, height, stride, QImage::Format_RGB32);
+  return bitmap;
+}
 
 Bitmap Bitmap::Load(std::string_view resourceName) {
   return ReadPng(
@@ -95,6 +109,13 @@ void Bitmap::Fill(Colour c) {
   image_->fill(ToQColor(c));
 }
 
+const unsigned char* Bitmap::Pixels() const {
+  return image_->constBits();  // never a detaching access: the pixels may be lent
+}
+std::ptrdiff_t Bitmap::Stride() const {
+  return image_->bytesPerLine();
+}
+
 QImage& Bitmap::Image() {
   return *image_;
 }
@@ -103,11 +124,21 @@ const QImage& Bitmap::Image() const {
 }
 
 DeviceContext::DeviceContext(Bitmap& target)
+    : DeviceContext(target, {0, 0, target.Width(), target.Height()}, {}) {}
+
+DeviceContext::DeviceContext(Bitmap& target, const Rect& clip, std::span<const Rect> excluded)
     : target_(target), painter_(std::make_unique<QPainter>(&target.Image())) {
   painter_->setRenderHint(QPainter::Antialiasing, false);
   // Every picture is opaque, so the default composition copies; with a clip set, Qt also takes
   // its fast path for one-pixel lines.
-  painter_->setClipRect(target.Image().rect());
+  const QRect open =
+      QRect(clip.left, clip.top, clip.Width(), clip.Height()) & target.Image().rect();
+  QRegion region(open);
+  for (const Rect& r : excluded) region -= QRect(r.left, r.top, r.Width(), r.Height());
+  if (region.rectCount() == 1 && region.boundingRect() == open)
+    painter_->setClipRect(open);
+  else
+    painter_->setClipRegion(region);
   SelectPen(pen_);
   painter_->setBrush(Qt::white);
   QFont font = painter_->font();  // a plain bold face, like a window's default font

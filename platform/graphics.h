@@ -3,6 +3,7 @@
 // Drawing: bitmaps, pens, brushes and device contexts, with the operations the program draws
 // with. Pixels land exactly where the program puts them: no antialiasing anywhere.
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -36,11 +37,14 @@ struct Brush {  // solid
   Colour colour;
 };
 
-// An off-screen picture: 32-bit RGB pixels.
+// A picture: 32-bit RGB pixels, its own or lent by the window system.
 class Bitmap {
  public:
   Bitmap();
   Bitmap(int width, int height);
+  // A picture over pixels someone else owns and keeps alive: width x height, rows `stride` bytes
+  // apart. Hosts use it to draw straight into the window system's buffer.
+  static Bitmap Over(unsigned char* pixels, int width, int height, std::ptrdiff_t stride);
   ~Bitmap();
   Bitmap(Bitmap&&) noexcept;
   Bitmap& operator=(Bitmap&&) noexcept;
@@ -56,8 +60,11 @@ class Bitmap {
   int Height() const;
   Colour PixelAt(int x, int y) const;
   bool SamePixels(const Bitmap& other) const;
-  void Resize(int width, int height);  // contents are lost
+  void Resize(int width, int height);  // contents are lost; always its own pixels afterwards
   void Fill(Colour colour);
+  // Where the first pixel lies: whether two pictures share memory.
+  const unsigned char* Pixels() const;
+  std::ptrdiff_t Stride() const;
 
   QImage& Image();
   const QImage& Image() const;
@@ -70,6 +77,8 @@ class Bitmap {
 class DeviceContext {
  public:
   explicit DeviceContext(Bitmap& target);
+  // Draws only inside `clip` and outside `excluded`, where a window's children own the picture.
+  DeviceContext(Bitmap& target, const Rect& clip, std::span<const Rect> excluded);
   ~DeviceContext();
   DeviceContext(const DeviceContext&) = delete;
   DeviceContext& operator=(const DeviceContext&) = delete;

@@ -18,6 +18,7 @@
 namespace quivane::platform {
 
 class Application;
+class Bitmap;
 class Window;
 
 class Host {
@@ -30,9 +31,17 @@ class Host {
   // A native counterpart for a window that is being created, and its removal.
   virtual void CreateNative(Window& window) = 0;
   virtual void DestroyNative(Window& window) = 0;
-  // The window's native counterpart should take its new place or show its new picture.
+  // The window's native counterpart should take its new place.
   virtual void PlaceNative(Window& window) = 0;
-  // `area` is the part of the picture that changed, in the window's client coordinates.
+  // The window's picture at its new size, white: its own pixels, or the window system's buffer
+  // where the host can draw there directly, so that showing it copies nothing.
+  virtual void SizeSurface(Window& window, Bitmap& surface);
+  // Drawing on `area` of the window's picture begins; PresentNative ends it and shows that part.
+  // Both in the window's client coordinates.
+  virtual void BeginDrawing(Window& window, const Rect& area) {
+    (void)window;
+    (void)area;
+  }
   virtual void PresentNative(Window& window, const Rect& area) = 0;
   // The mouse pointer over the window: a cursor of the program's resources by name ("cur_ru"),
   // or the standard arrow for an empty name.

@@ -23,6 +23,7 @@
 #include "platform/qt_message_box.h"
 #include "platform/qt_native_widget.h"
 #include "platform/qt_paint_log.h"
+#include "platform/qt_window_surface.h"
 
 namespace quivane::platform {
 
@@ -171,13 +172,30 @@ void QtHost::PlaceNative(Window& window) {
     widget->resize(std::max(b.Width(), 1), std::max(b.Height(), 1));
   } else {
     widget->setGeometry(b.left, b.top, b.Width(), b.Height());
+    // A picture in the backing store stays where it was: the moved window draws itself again.
+    if (window.HasSurface() && RefreshSurface(*widget)) window.Invalidate(true);
   }
+}
+
+void QtHost::SizeSurface(Window& window, Bitmap& surface) {
+  if (NativeWidget* widget = WidgetOf(window))
+    RefreshSurface(*widget);
+  else
+    Host::SizeSurface(window, surface);
+}
+
+void QtHost::BeginDrawing(Window& window, const Rect& area) {
+  if (NativeWidget* widget = WidgetOf(window)) BeginStoreDrawing(*widget, area);
 }
 
 // Only the changed part is shown again, so a redrawn meter does not cost a whole window.
 void QtHost::PresentNative(Window& window, const Rect& area) {
   LogPaint("present", window.Title());
-  if (NativeWidget* widget = WidgetOf(window))
+  NativeWidget* widget = WidgetOf(window);
+  if (widget == nullptr) return;
+  if (EndStoreDrawing(*widget, area))
+    LogPaint("shown", window.Title());
+  else
     widget->update(area.left, area.top, area.Width(), area.Height());
 }
 

@@ -21,6 +21,8 @@ class QtHost : public Host {
   void CreateNative(Window& window) override;
   void DestroyNative(Window& window) override;
   void PlaceNative(Window& window) override;
+  void SizeSurface(Window& window, Bitmap& surface) override;
+  void BeginDrawing(Window& window, const Rect& area) override;
   void PresentNative(Window& window, const Rect& area) override;
   void SetNativeCursor(Window& window, std::string_view cursor) override;
   Desktop QueryDesktop() const override;

@@ -9,6 +9,7 @@
 #include "platform/frame_window.h"
 #include "platform/qt_keys.h"
 #include "platform/qt_paint_log.h"
+#include "platform/qt_window_surface.h"
 
 namespace quivane::platform {
 
@@ -33,11 +34,19 @@ NativeWidget::NativeWidget(Window& window, QWidget* parent) : QWidget(parent), w
   setMouseTracking(true);
 }
 
+// A surface in the backing store goes with it.
 NativeWidget::~NativeWidget() {
+  if (storeSerial != 0) window_.Surface() = Bitmap();
   window_.native = nullptr;
 }
 
+// A picture in the backing store is already what Qt shows; one Qt has replaced is drawn again.
 void NativeWidget::paintEvent(QPaintEvent*) {
+  if (!window_.HasSurface()) return;
+  if (storeSerial != 0) {
+    if (SurfaceLost(*this)) window_.Invalidate(true);
+    return;
+  }
   LogPaint("shown", window_.Title());
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);

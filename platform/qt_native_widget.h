@@ -18,6 +18,12 @@ class NativeWidget : public QWidget {
 
   QSize requestedOuter;         // a top-level window's outer size still to be reached
   QMenuBar* menuBar = nullptr;  // a frame's menu bar, across the top of the widget
+  // The backing store picture the window's surface lies in (0: its own pixels), and whether a
+  // drawing in it is under way.
+  qint64 storeSerial = 0;
+  bool drawingInStore = false;
+
+  Window& PlatformWindow() { return window_; }
 
   // Gives the menu bar the widget's width and the frame the height it takes.
   void LayOutMenuBar();

@@ -6,6 +6,10 @@
 
 namespace quivane::platform {
 
+void Host::SizeSurface(Window& window, Bitmap& surface) {
+  surface.Resize(std::max(window.Bounds().Width(), 1), std::max(window.Bounds().Height(), 1));
+}
+
 Window::Window(Application& app, Window* parent, std::string title)
     : app_(app), parent_(parent), title_(std::move(title)) {
   if (parent_) parent_->children_.push_back(this);
@@ -45,12 +49,15 @@ void Window::Destroy() {
   invalid_ = false;
 }
 
+// A child that moves or changes size uncovers part of its parent, which draws itself again.
 void Window::MoveWindow(const Rect& bounds) {
   const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
+  const bool moved = bounds != bounds_;
   bounds_ = bounds;
   if (!created_) return;
   app_.host().PlaceNative(*this);
   if (resized) ResizeSurface();
+  if (moved && parent_ != nullptr) parent_->Invalidate(true);
 }
 
 void Window::HostResized(const Rect& bounds) {
@@ -61,7 +68,7 @@ void Window::HostResized(const Rect& bounds) {
 
 // The surface follows the size first, so that the WM_SIZE handler can already draw on it.
 void Window::ResizeSurface() {
-  surface_.Resize(std::max(bounds_.Width(), 1), std::max(bounds_.Height(), 1));
+  if (HasSurface()) app_.host().SizeSurface(*this, surface_);
   Send(WM_SIZE, SIZE_RESTORED, PackPoint(bounds_.Width(), bounds_.Height()));
 }
 
@@ -104,25 +111,40 @@ void Window::QuietTimer(int id, bool quiet) {
   app_.QuietTimer(*this, id, quiet);
 }
 
-void Window::Present() {
-  Present(ClientRect());
+std::vector<Rect> Window::ChildBounds() const {
+  std::vector<Rect> bounds;
+  for (const Window* child : children_)
+    if (child->created_) bounds.push_back(child->bounds_);
+  return bounds;
 }
 
-void Window::Present(const Rect& area) {
-  if (created_) app_.host().PresentNative(*this, area);
+// A window with no area still draws: its paint may move an animation on.
+void Window::DrawNow(const Rect& area, const std::function<void(DeviceContext&)>& draw) {
+  if (!created_ || !HasSurface()) return;
+  const Rect all = ClientRect();
+  const Rect shown{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, all.right),
+                   std::min(area.bottom, all.bottom)};
+  app_.host().BeginDrawing(*this, shown);
+  {
+    DeviceContext dc(surface_, shown, ChildBounds());
+    draw(dc);
+  }
+  app_.host().PresentNative(*this, shown);
 }
 
 void Window::DeliverPaint() {
   invalid_ = false;
-  if (erase_) {
+  if (!HasSurface()) {
     erase_ = false;
-    surface_.Fill(Colour::Rgb(255, 255, 255));  // the window background
+    return;
   }
-  {
-    DeviceContext dc(surface_);
+  DrawNow(ClientRect(), [this](DeviceContext& dc) {
+    if (erase_) {
+      erase_ = false;
+      dc.FillRect(ClientRect(), Brush{Colour::Rgb(255, 255, 255)});  // the window background
+    }
     Paint(dc);
-  }
-  Present();
+  });
 }
 
 }  // namespace quivane::platform

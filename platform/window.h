@@ -3,6 +3,7 @@
 // A window of the program: it handles the messages delivered to it, paints itself when the
 // platform asks, and shows what it painted on its surface. Program windows derive from it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ class Window {
   virtual void Paint(DeviceContext& dc) { (void)dc; }
   virtual long HandleMessage(const Message& message);
   virtual bool CanClose() { return true; }
+  // A window whose children cover it has no picture of its own: it never paints.
+  virtual bool HasSurface() const { return true; }
 
   void Create();
   void Destroy();  // WM_DESTROY to the children first, then to this window
@@ -60,13 +63,15 @@ class Window {
   bool WantsKeyboard() const { return wantsKeyboard_; }
   void SetWantsKeyboard(bool wants) { wantsKeyboard_ = wants; }
 
-  // What the window shows: its picture, client-sized.
+  // What the window shows: its picture, client-sized. The host may lend it from the window
+  // system's own buffer, so draw on it only through a paint or DrawNow.
   Bitmap& Surface() { return surface_; }
   const Bitmap& Surface() const { return surface_; }
-  // Shows the surface after drawing on it outside a paint.
-  void Present();
-  // Shows only `area` of the surface again, after drawing on that part of it.
-  void Present(const Rect& area);
+  // Draws on `area` of the picture outside a paint, and shows that part again. The drawing is
+  // clipped to `area` and kept off the children.
+  void DrawNow(const Rect& area, const std::function<void(DeviceContext&)>& draw);
+  // The children on screen, in this window's client coordinates.
+  std::vector<Rect> ChildBounds() const;
 
   Application& App() { return app_; }
   Window* Parent() { return parent_; }

@@ -1,0 +1,106 @@
+#include "platform/qt_window_surface.h"
+
+#include <QBackingStore>
+#include <QGuiApplication>
+#include <QImage>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/qt_native_widget.h"
+
+namespace quivane::platform {
+
+namespace {
+
+// Only these platforms keep the backing store's pixels between paints in one place.
+bool PlatformRetainsBackingStore() {
+  static const bool retains = [] {
+    const QString name = QGuiApplication::platformName();
+    return name == QLatin1String("xcb") || name == QLatin1String("offscreen");
+  }();
+  return retains;
+}
+
+// The top-level widget's backing store picture, at the widget's size, when the program's 32-bit
+// opaque pixels can go straight into it. Resizing it is for outside Qt's own paints.
+QImage* DrawableStoreImage(QWidget& top, bool mayResize) {
+  if (!PlatformRetainsBackingStore()) return nullptr;
+  QWindow* handle = top.windowHandle();
+  QBackingStore* store = top.backingStore();
+  if (handle == nullptr || store == nullptr || handle->devicePixelRatio() != 1.0 ||
+      handle->format().hasAlpha() || top.testAttribute(Qt::WA_TranslucentBackground))
+    return nullptr;
+  if (mayResize && store->size() != top.size()) store->resize(top.size());
+  QPaintDevice* device = store->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (image->size() != top.size() ||
+      (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
+    return nullptr;
+  return image;
+}
+
+// Identifies one picture of the backing store: a new one, even at the same address, differs.
+qint64 SerialOf(const QImage& image) {
+  return image.cacheKey() >> 32;
+}
+
+QRect AreaInTop(const NativeWidget& widget, const Rect& area) {
+  return QRect(area.left, area.top, area.Width(), area.Height())
+      .translated(widget.mapTo(widget.window(), QPoint(0, 0)));
+}
+
+}  // namespace
+
+bool RefreshSurface(NativeWidget& widget) {
+  Window& window = widget.PlatformWindow();
+  Bitmap& surface = window.Surface();
+  const int width = std::max(window.Bounds().Width(), 1);
+  const int height = std::max(window.Bounds().Height(), 1);
+  QWidget& top = *widget.window();
+  QImage* image = DrawableStoreImage(top, true);
+  const QRect place(widget.mapTo(&top, QPoint(0, 0)), QSize(width, height));
+  if (image != nullptr && image->rect().contains(place)) {
+    const qsizetype stride = image->bytesPerLine();
+    // constBits: a detaching access could copy the store's picture away from the window system.
+    auto* origin = const_cast<uchar*>(image->constBits()) + place.y() * stride + place.x() * 4;
+    if (widget.storeSerial == SerialOf(*image) && surface.Pixels() == origin &&
+        surface.Width() == width && surface.Height() == height && surface.Stride() == stride)
+      return false;
+    surface = Bitmap::Over(origin, width, height, stride);
+    surface.Fill(Colour::Rgb(255, 255, 255));
+    widget.storeSerial = SerialOf(*image);
+    return true;
+  }
+  if (widget.storeSerial == 0 && surface.Width() == width && surface.Height() == height)
+    return false;
+  surface.Resize(width, height);
+  widget.storeSerial = 0;
+  return true;
+}
+
+void BeginStoreDrawing(NativeWidget& widget, const Rect& area) {
+  if (RefreshSurface(widget)) widget.PlatformWindow().Invalidate(true);
+  if (widget.storeSerial == 0) return;
+  widget.window()->backingStore()->beginPaint(AreaInTop(widget, area));
+  widget.drawingInStore = true;
+}
+
+bool EndStoreDrawing(NativeWidget& widget, const Rect& area) {
+  if (!widget.drawingInStore) return false;
+  widget.drawingInStore = false;
+  QWidget& top = *widget.window();
+  QBackingStore* store = top.backingStore();
+  store->endPaint();
+  store->flush(AreaInTop(widget, area), top.windowHandle());
+  return true;
+}
+
+bool SurfaceLost(NativeWidget& widget) {
+  if (widget.storeSerial == 0) return false;
+  QImage* image = DrawableStoreImage(*widget.window(), false);
+  return image == nullptr || SerialOf(*image) != widget.storeSerial;
+}
+
+}  // namespace quivane::platform

@@ -1,0 +1,29 @@
+#pragma once
+
+// A window's picture kept in its top-level widget's backing store, where the platform keeps that
+// buffer from one paint to the next (X11, and Qt's offscreen platform): the program draws
+// straight into what the window system shows, and showing it copies nothing. Elsewhere, at other
+// pixel ratios, or for a translucent window, the picture is the window's own and Qt's paint
+// copies it.
+
+#include "platform/geometry.h"
+
+namespace quivane::platform {
+
+class NativeWidget;
+
+// Points the window's surface into the backing store, or gives it its own pixels where that
+// cannot be. True when the surface changed: it is then white.
+bool RefreshSurface(NativeWidget& widget);
+
+// Drawing on `area` of the window (its client coordinates) begins; a picture in the backing store
+// is made ready for it.
+void BeginStoreDrawing(NativeWidget& widget, const Rect& area);
+// Ends the drawing and shows `area`. False for a picture of the window's own, which Qt shows
+// from its next paint.
+bool EndStoreDrawing(NativeWidget& widget, const Rect& area);
+
+// Whether the picture last drawn is no longer in the backing store (Qt made a new one).
+bool SurfaceLost(NativeWidget& widget);
+
+}  // namespace quivane::platform

@@ -1,0 +1,142 @@
+// The real host keeps the windows' pictures in the top-level widget's backing store, where what
+// they draw is what the window system gets, with no copy between. Run again at twice the pixel
+// ratio, where the pictures are the windows' own and Qt's paint scales them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/frame_window.h"
+#include "platform/qt_host.h"
+#include "platform/qt_native_widget.h"
+
+namespace quivane::platform {
+namespace {
+
+QtHost* qtHost = nullptr;
+
+const Colour kRed = Colour::Rgb(255, 0, 0);
+const Colour kBlue = Colour::Rgb(0, 0, 255);
+
+class FilledWindow : public Window {
+ public:
+  FilledWindow(Application& app, Window* parent, Colour colour)
+      : Window(app, parent, "filled"), colour_(colour) {}
+  void Paint(DeviceContext& dc) override { dc.FillRect(ClientRect(), {colour_}); }
+
+ private:
+  Colour colour_;
+};
+
+class TestApp : public Application {
+ public:
+  TestApp() : Application(*qtHost, "Quivane") {}
+  void InitMainWindow() override {}
+};
+
+class QtWindowSurface : public ::testing::Test {
+ protected:
+  QtWindowSurface() {
+    auto owned = std::make_unique<FilledWindow>(app, nullptr, kRed);
+    client = owned.get();
+    frame = std::make_unique<FrameWindow>(app, "frame", std::move(owned));
+    child = std::make_unique<FilledWindow>(app, client, kBlue);
+    child->MoveWindow({20, 10, 120, 90});
+    unpainted = std::make_unique<FilledWindow>(app, client, kBlue);
+    unpainted->MoveWindow({200, 20, 260, 60});
+    frame->MoveWindow({40, 30, 340, 230});
+    frame->Create();
+    client->Invalidate(true);
+    child->Invalidate(true);
+    Settle();
+  }
+
+  // Lets the pump, which runs on Qt's timers, and Qt itself go on until the pictures are out.
+  static void Settle() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
+  QWidget& Top() { return *WidgetOf(*frame)->window(); }
+  const QImage& Store() { return *static_cast<QImage*>(Top().backingStore()->paintDevice()); }
+  qreal Ratio() { return Top().windowHandle()->devicePixelRatio(); }
+  // What the window system gets at a point of the frame's client coordinates.
+  Colour Shown(int x, int y) {
+    const QRgb p = Store().pixel(static_cast<int>(x * Ratio()), static_cast<int>(y * Ratio()));
+    return Colour::Rgb(qRed(p), qGreen(p), qBlue(p));
+  }
+  bool InStore(const Window& window, int x, int y) {
+    return window.Surface().Pixels() == Store().constBits() + y * Store().bytesPerLine() + x * 4 &&
+           window.Surface().Stride() == Store().bytesPerLine();
+  }
+
+  TestApp app;
+  FilledWindow* client = nullptr;
+  std::unique_ptr<FrameWindow> frame;
+  std::unique_ptr<FilledWindow> child;
+  std::unique_ptr<FilledWindow> unpainted;  // never asked to paint: white, as a new picture is
+};
+
+TEST_F(QtWindowSurface, PicturesLieInTheBackingStoreAtOneToOne) {
+  ASSERT_EQ(Ratio(), qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? 2.0 : 1.0);
+  ASSERT_EQ(Store().size(), Top().size() * Ratio());
+  EXPECT_LE(frame->Surface().Width() * frame->Surface().Height(), 1);
+  const bool shared = Ratio() == 1.0;
+  EXPECT_EQ(InStore(*client, 0, 0), shared);
+  EXPECT_EQ(InStore(*child, 20, 10), shared);
+  EXPECT_EQ(Shown(5, 5), kRed);
+  EXPECT_EQ(Shown(20, 10), kBlue);
+  EXPECT_EQ(Shown(119, 89), kBlue);
+  EXPECT_EQ(Shown(120, 90), kRed);
+  EXPECT_EQ(Shown(230, 40), Colour::Rgb(255, 255, 255));
+  EXPECT_EQ(Shown(Top().width() - 1, Top().height() - 1), kRed);
+}
+
+// A new backing store, and a child moved without a change of size, leave nothing stale.
+TEST_F(QtWindowSurface, PicturesFollowTheFrameAndTheirPlace) {
+  frame->MoveWindow({40, 30, 540, 380});
+  Settle();
+  ASSERT_EQ(Store().size(), Top().size() * Ratio());
+  ASSERT_GT(Top().width(), 400);
+  EXPECT_EQ(InStore(*client, 0, 0), Ratio() == 1.0);
+  EXPECT_EQ(Shown(Top().width() - 1, Top().height() - 1), kRed);
+  EXPECT_EQ(Shown(60, 50), kBlue);
+
+  child->MoveWindow({300, 200, 400, 280});
+  Settle();
+  EXPECT_EQ(InStore(*child, 300, 200), Ratio() == 1.0);
+  EXPECT_EQ(Shown(300, 200), kBlue);
+  EXPECT_EQ(Shown(399, 279), kBlue);
+  EXPECT_EQ(Shown(60, 50), kRed);  // where it was, the parent shows again
+}
+
+// Drawing outside a paint reaches the window system at once, and only its area.
+TEST_F(QtWindowSurface, DrawingNowShowsItsArea) {
+  client->DrawNow({200, 150, 220, 160}, [](DeviceContext& dc) {
+    dc.FillRect({0, 0, 300, 200}, {kBlue});
+  });
+  Settle();
+  EXPECT_EQ(Shown(200, 150), kBlue);
+  EXPECT_EQ(Shown(219, 159), kBlue);
+  EXPECT_EQ(Shown(220, 155), kRed);
+  EXPECT_EQ(Shown(210, 160), kRed);
+}
+
+}  // namespace
+}  // namespace quivane::platform
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  quivane::platform::QtHost host;
+  quivane::platform::qtHost = &host;
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,99 @@
+// What a window draws lands only on its own part of the picture: never under its children,
+// never outside the area it shows, and a frame, which its client covers, draws nothing.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/frame_window.h"
+#include "platform/headless_host.h"
+
+namespace quivane::platform {
+namespace {
+
+const Colour kWhite = Colour::Rgb(255, 255, 255);
+const Colour kRed = Colour::Rgb(255, 0, 0);
+const Colour kBlue = Colour::Rgb(0, 0, 255);
+
+class FilledWindow : public Window {
+ public:
+  FilledWindow(Application& app, Window* parent, Colour colour)
+      : Window(app, parent, "filled"), colour_(colour) {}
+  void Paint(DeviceContext& dc) override { dc.FillRect(ClientRect(), {colour_}); }
+
+ private:
+  Colour colour_;
+};
+
+class TestApp : public Application {
+ public:
+  explicit TestApp(Host& host) : Application(host, "Quivane") {}
+  void InitMainWindow() override {}
+};
+
+class WindowSurface : public ::testing::Test {
+ protected:
+  WindowSurface() {
+    parent.MoveWindow({0, 0, 100, 80});
+    child.MoveWindow({20, 10, 60, 40});
+    parent.Create();
+    parent.Invalidate(true);
+    child.Invalidate(true);
+    host.RunUntilIdle();
+  }
+
+  HeadlessHost host;
+  TestApp app{host};
+  FilledWindow parent{app, nullptr, kRed};
+  FilledWindow child{app, &parent, kBlue};
+};
+
+TEST_F(WindowSurface, AParentPaintsAroundItsChildren) {
+  const Bitmap& picture = parent.Surface();
+  EXPECT_EQ(picture.PixelAt(19, 10), kRed);
+  EXPECT_EQ(picture.PixelAt(60, 39), kRed);
+  EXPECT_EQ(picture.PixelAt(20, 40), kRed);
+  for (const Point p : {Point{20, 10}, Point{59, 39}, Point{40, 25}})
+    EXPECT_EQ(picture.PixelAt(p.x, p.y), kWhite) << p.x << "," << p.y;  // the child's part
+  EXPECT_EQ(child.Surface().PixelAt(0, 0), kBlue);
+  // The erase too keeps off the child.
+  parent.Invalidate(true);
+  host.RunUntilIdle();
+  EXPECT_EQ(picture.PixelAt(40, 25), kWhite);
+  EXPECT_EQ(picture.PixelAt(5, 5), kRed);
+}
+
+TEST_F(WindowSurface, DrawingNowChangesOnlyTheAreaItShows) {
+  const int before = host.presents[&parent];
+  parent.DrawNow({0, 50, 30, 60}, [](DeviceContext& dc) { dc.FillRect({0, 0, 100, 80}, {kBlue}); });
+  EXPECT_EQ(host.presents[&parent], before + 1);
+  const Bitmap& picture = parent.Surface();
+  EXPECT_EQ(picture.PixelAt(0, 50), kBlue);
+  EXPECT_EQ(picture.PixelAt(29, 59), kBlue);
+  EXPECT_EQ(picture.PixelAt(30, 55), kRed);
+  EXPECT_EQ(picture.PixelAt(10, 60), kRed);
+  EXPECT_EQ(picture.PixelAt(10, 49), kRed);
+}
+
+// A frame is all menu bar and client: it keeps no picture, and its paints draw nothing.
+TEST(FrameSurface, AFrameHasNoPictureOfItsOwn) {
+  HeadlessHost host;
+  TestApp app{host};
+  auto client = std::make_unique<FilledWindow>(app, nullptr, kRed);
+  FilledWindow& inside = *client;
+  FrameWindow frame(app, "frame", std::move(client));
+  frame.MoveWindow({0, 0, 300, 200});
+  frame.Create();
+  frame.Invalidate(true);
+  inside.Invalidate(true);
+  host.RunUntilIdle();
+  EXPECT_FALSE(frame.HasSurface());
+  EXPECT_LE(frame.Surface().Width() * frame.Surface().Height(), 1);
+  EXPECT_EQ(host.presents[&frame], 0);
+  EXPECT_EQ(inside.Surface().Width(), 300);
+  EXPECT_EQ(inside.Surface().PixelAt(299, 199), kRed);
+}
+
+}  // namespace
+}  // namespace quivane::platform
