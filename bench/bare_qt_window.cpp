@@ -2,8 +2,9 @@
 // default frame size at the same place, filled once. The start-up benchmark measures the game
 // against it.
 //
-// With QUIVANE_PAINT_LOG naming a file, the first paint appends "shown bare <ns>" to it, on the
-// monotonic clock and in the format the game's own log lines use.
+// With QUIVANE_PAINT_LOG naming a file, the end of the first paint appends "shown bare <ns>" to
+// it, on the monotonic clock and in the format the game's own log lines use: the picture is then
+// drawn and goes to the window system, as with the game's own line.
 
 #include <QApplication>
 #include <QPainter>
@@ -29,12 +30,12 @@ void LogFirstPaint() {
 class BareWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 128));
     if (!logged_) {
       logged_ = true;
       LogFirstPaint();
     }
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 128));
   }
 
  private:

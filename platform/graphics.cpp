@@ -2,7 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include <QImage>
 #include <QImageReader>
@@ -31,8 +33,29 @@ QImage PageAlignedImage(int width, int height) {
   const std::size_t bytes = (used + alignment - 1) & ~(alignment - 1);
   auto* pixels = static_cast<uchar*>(std::aligned_alloc(alignment, bytes));
   if (pixels == nullptr) return {};
-  if (alignment == kHugePage) madvise(pixels, bytes, MADV_HUGEPAGE);
+  // Only whole huge pages of pixels: the part past the last pixel is never touched.
+  if (alignment == kHugePage) madvise(pixels, used & ~(kHugePage - 1), MADV_HUGEPAGE);
   return QImage(pixels, width, height, stride, QImage::Format_RGB32, std::free, pixels);
+}
+
+// A window-sized picture is filled on two cores: its first touch costs more than the writing.
+void FillImage(QImage& image, QColor colour) {
+  constexpr qsizetype kSplitBytes = 4 << 20;
+  if (image.sizeInBytes() < kSplitBytes) {
+    image.fill(colour);
+    return;
+  }
+  const int half = image.height() / 2;
+  const uint pixel = colour.rgb();
+  const auto fillRows = [&image, pixel](int first, int last) {
+    for (int y = first; y < last; ++y) {
+      auto* row = reinterpret_cast<uint*>(const_cast<uchar*>(image.constScanLine(y)));
+      std::fill(row, row + image.width(), pixel);
+    }
+  };
+  std::thread helper(fillRows, half, image.height());
+  fillRows(0, half);
+  helper.join();
 }
 
 }  // namespace
@@ -40,7 +63,7 @@ QImage PageAlignedImage(int width, int height) {
 Bitmap::Bitmap() : image_(std::make_unique<QImage>()) {}
 Bitmap::Bitmap(int width, int height)
     : image_(std::make_unique<QImage>(PageAlignedImage(width, height))) {
-  if (!image_->isNull()) image_->fill(Qt::white);
+  if (!image_->isNull()) FillImage(*image_, Qt::white);
 }
 Bitmap::~Bitmap() = default;
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
@@ -102,11 +125,11 @@ Colour Bitmap::PixelAt(int x, int y) const {
 
 void Bitmap::Resize(int width, int height) {
   *image_ = PageAlignedImage(width, height);
-  if (!image_->isNull()) image_->fill(Qt::white);
+  if (!image_->isNull()) FillImage(*image_, Qt::white);
 }
 
 void Bitmap::Fill(Colour c) {
-  image_->fill(ToQColor(c));
+  if (!image_->isNull()) FillImage(*image_, ToQColor(c));
 }
 
 const unsigned char* Bitmap::Pixels() const {

@@ -68,7 +68,10 @@ void Window::HostResized(const Rect& bounds) {
 
 // The surface follows the size first, so that the WM_SIZE handler can already draw on it.
 void Window::ResizeSurface() {
-  if (HasSurface()) app_.host().SizeSurface(*this, surface_);
+  if (HasSurface()) {
+    app_.host().SizeSurface(*this, surface_);
+    surfaceWhite_ = true;
+  }
   Send(WM_SIZE, SIZE_RESTORED, PackPoint(bounds_.Width(), bounds_.Height()));
 }
 
@@ -125,6 +128,7 @@ void Window::DrawNow(const Rect& area, const std::function<void(DeviceContext&)>
   const Rect shown{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, all.right),
                    std::min(area.bottom, all.bottom)};
   app_.host().BeginDrawing(*this, shown);
+  surfaceWhite_ = false;
   {
     DeviceContext dc(surface_, shown, ChildBounds());
     draw(dc);
@@ -138,11 +142,10 @@ void Window::DeliverPaint() {
     erase_ = false;
     return;
   }
-  DrawNow(ClientRect(), [this](DeviceContext& dc) {
-    if (erase_) {
-      erase_ = false;
-      dc.FillRect(ClientRect(), Brush{Colour::Rgb(255, 255, 255)});  // the window background
-    }
+  const bool erase = erase_ && !surfaceWhite_;
+  erase_ = false;
+  DrawNow(ClientRect(), [this, erase](DeviceContext& dc) {
+    if (erase) dc.FillRect(ClientRect(), Brush{Colour::Rgb(255, 255, 255)});  // the background
     Paint(dc);
   });
 }

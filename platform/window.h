@@ -94,6 +94,7 @@ class Window {
   bool created_ = false;
   bool invalid_ = false;
   bool erase_ = false;
+  bool surfaceWhite_ = false;  // as the host gave it, so an erase has nothing to do
   bool wantsKeyboard_ = false;
 };
 

@@ -119,6 +119,8 @@ long CubeView::HandleMessage(const Message& message) {
 void CubeView::Resize(int width, int height) {
   width = std::max(width, 5);
   height = std::max(height, 5);
+  OffscreenBitmap = Bitmap();  // the old pictures go first, so their memory serves again
+  BackgroundBitmap = Bitmap();
   OffscreenBitmap = Bitmap(width, height);
   if (OffscreenBitmap.IsNull()) App().Fatal("3", Parent());
   BackgroundBitmap = Bitmap(width, height);

@@ -76,6 +76,18 @@ TEST_F(WindowSurface, DrawingNowChangesOnlyTheAreaItShows) {
   EXPECT_EQ(picture.PixelAt(10, 49), kRed);
 }
 
+// An erase whitens what was drawn since the host gave the picture white.
+TEST_F(WindowSurface, AnEraseClearsWhatWasDrawn) {
+  Window plain(app, nullptr, "plain");  // its paint draws nothing
+  plain.MoveWindow({0, 0, 30, 20});
+  plain.Create();
+  plain.DrawNow(plain.ClientRect(), [](DeviceContext& dc) { dc.FillRect({0, 0, 30, 20}, {kRed}); });
+  EXPECT_EQ(plain.Surface().PixelAt(5, 5), kRed);
+  plain.Invalidate(true);
+  host.RunUntilIdle();
+  EXPECT_EQ(plain.Surface().PixelAt(5, 5), kWhite);
+}
+
 // A frame is all menu bar and client: it keeps no picture, and its paints draw nothing.
 TEST(FrameSurface, AFrameHasNoPictureOfItsOwn) {
   HeadlessHost host;
