@@ -17,7 +17,22 @@ struct Rect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   bool operator==(const Rect&) const = default;
+  bool IsEmpty() const { return right <= left || bottom <= top; }
 };
+
+// The smallest rectangle holding both; an empty one adds nothing.
+inline Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+          a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+               a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+  return r.IsEmpty() ? Rect{} : r;
+}
 
 // The screens a top-level window can be placed on, in screen coordinates.
 struct Desktop {

@@ -225,7 +225,7 @@ void DeviceContext::StretchCopy(const Rect& to, const Bitmap& source, const Rect
                       QRect(from.left, from.top, from.Width(), from.Height()));
 }
 
-void DeviceContext::TextOut(Point p, std::string_view utf8) {
+Rect DeviceContext::TextOut(Point p, std::string_view utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   const QFontMetrics metrics = painter_->fontMetrics();
   const QRect box(p.x, p.y, metrics.horizontalAdvance(text), metrics.height());
@@ -234,6 +234,7 @@ void DeviceContext::TextOut(Point p, std::string_view utf8) {
   painter_->setPen(Qt::black);
   painter_->drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
   painter_->setPen(pen);
+  return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
 }
 
 }  // namespace quivane::platform

@@ -97,8 +97,9 @@ class DeviceContext {
   // Block copy of a w x h area of `source` at (sx, sy) to (x, y).
   void Copy(int x, int y, int w, int h, const Bitmap& source, int sx, int sy);
   void StretchCopy(const Rect& to, const Bitmap& source, const Rect& from);
-  // Text in the default font, black on an opaque white background, top-left at p.
-  void TextOut(Point p, std::string_view utf8);
+  // Text in the default font, black on an opaque white background, top-left at p; gives the
+  // area it covered.
+  Rect TextOut(Point p, std::string_view utf8);
 
  private:
   Bitmap& target_;

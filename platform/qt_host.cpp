@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 #include <QTime>
@@ -48,6 +49,12 @@ struct QtHost::State {
   char name[8] = "quivane";
   char* argv[2] = {name, nullptr};
   DisplayOpening opening;
+  // The menu bar is always the frame's own: told before Qt starts, Qt does not look for a
+  // desktop-wide one, which costs start-up time.
+  bool ownMenuBars = [] {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    return true;
+  }();
   QApplication qt{argc, argv};
   Application* app = nullptr;
   QTimer pumpTimer;
@@ -62,9 +69,13 @@ struct QtHost::State {
     opening.Opened();
     // The icon "QUIVANE" in the sizes title bars and task lists use; the larger ones go to the
     // desktop's icon theme instead, as each size given here is sent to the window system.
+    // Read as PNG only: guessing the format would load every image plugin.
     QIcon icon;
-    for (int size : {16, 32, 48})
-      icon.addFile(QStringLiteral(":/icons/QUIVANE-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48}) {
+      QImageReader reader(QStringLiteral(":/icons/QUIVANE-%1.png").arg(size), "png");
+      reader.setAutoDetectImageFormat(false);
+      icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     qt.setWindowIcon(icon);
     qt.setDesktopFileName(QStringLiteral("quivane"));  // matches the installed menu entry
     clock.start();

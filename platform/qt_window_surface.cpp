@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegion>
 #include <QWindow>
 #include <algorithm>
 
@@ -46,9 +47,15 @@ qint64 SerialOf(const QImage& image) {
   return image.cacheKey() >> 32;
 }
 
-QRect AreaInTop(const NativeWidget& widget, const Rect& area) {
-  return QRect(area.left, area.top, area.Width(), area.Height())
-      .translated(widget.mapTo(widget.window(), QPoint(0, 0)));
+// What a drawing on `area` changes, in the top-level widget's coordinates: not the parts of
+// the window its children cover, so that showing it neither sends their pixels again nor makes
+// their next drawing wait for the window system to take those.
+QRegion AreaInTop(const NativeWidget& widget, const Rect& area) {
+  QRegion changed(area.left, area.top, area.Width(), area.Height());
+  for (const QObject* object : widget.children())
+    if (const auto* child = qobject_cast<const QWidget*>(object); child && child->isVisible())
+      changed -= child->geometry();
+  return changed.translated(widget.mapTo(widget.window(), QPoint(0, 0)));
 }
 
 }  // namespace

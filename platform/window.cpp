@@ -143,11 +143,13 @@ void Window::DeliverPaint() {
     return;
   }
   const bool erase = erase_ && !surfaceWhite_;
+  redrawingAll_ = erase_ || surfaceWhite_;
   erase_ = false;
   DrawNow(ClientRect(), [this, erase](DeviceContext& dc) {
     if (erase) dc.FillRect(ClientRect(), Brush{Colour::Rgb(255, 255, 255)});  // the background
     Paint(dc);
   });
+  redrawingAll_ = false;
 }
 
 }  // namespace quivane::platform

@@ -67,6 +67,9 @@ class Window {
   // system's own buffer, so draw on it only through a paint or DrawNow.
   Bitmap& Surface() { return surface_; }
   const Bitmap& Surface() const { return surface_; }
+  // During a paint: whether the picture keeps nothing of the last one (erased, or new), so
+  // that all of it must be drawn.
+  bool RedrawingAll() const { return redrawingAll_; }
   // Draws on `area` of the picture outside a paint, and shows that part again. The drawing is
   // clipped to `area` and kept off the children.
   void DrawNow(const Rect& area, const std::function<void(DeviceContext&)>& draw);
@@ -95,6 +98,7 @@ class Window {
   bool invalid_ = false;
   bool erase_ = false;
   bool surfaceWhite_ = false;  // as the host gave it, so an erase has nothing to do
+  bool redrawingAll_ = false;
   bool wantsKeyboard_ = false;
 };
 

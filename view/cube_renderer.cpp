@@ -59,8 +59,8 @@ void CubeRenderer::SortFaces(const CubeModel& cube) {
       if (FaceList_[i].depth < FaceList_[i + 1].depth) std::swap(FaceList_[i], FaceList_[i + 1]);
 }
 
-void CubeRenderer::DrawCube(platform::DeviceContext& dc, const CubeModel& cube,
-                            const ViewParameters& view, const DrawingTools& tools) {
+platform::Rect CubeRenderer::DrawCube(platform::DeviceContext& dc, const CubeModel& cube,
+                                      const ViewParameters& view, const DrawingTools& tools) {
   Project(cube, view);
   SortFaces(cube);
 
@@ -68,17 +68,22 @@ void CubeRenderer::DrawCube(platform::DeviceContext& dc, const CubeModel& cube,
   for (int shown : view.ColourShown) anyHidden = anyHidden || shown == 0;
   dc.SelectPen(anyHidden && view.ShowBackground == 1 ? tools.WhitePen : tools.BlackPen);
 
+  platform::Rect drawn;
   for (const FaceEntry& face : FaceList_) {
     const int colour = cube.CubieFaceColour()[face.body][face.slot];
     const auto& quad = cube.CubieFaceQuad()[face.body][face.slot];
     const auto& points = ScreenPoint_[face.body];
     const std::array<platform::Point, 4> polygon{points[quad[0]], points[quad[1]], points[quad[2]],
                                                  points[quad[3]]};
+    // Outlines take the pixels at their ends too; one more on each side is room to spare.
+    for (const platform::Point& p : polygon)
+      drawn = platform::Union(drawn, {p.x - 1, p.y - 1, p.x + 2, p.y + 2});
     if (view.ColourShown[colour] == 1) dc.FillPolygon(polygon, tools.FaceBrushes[colour]);
     dc.MoveTo(polygon[0]);
     for (int i = 1; i <= 4; ++i) dc.LineTo(polygon[i % 4]);
   }
   dc.SelectPen(tools.BlackPen);
+  return drawn;
 }
 
 }  // namespace quivane

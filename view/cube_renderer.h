@@ -26,8 +26,9 @@ struct ViewParameters {
 class CubeRenderer {
  public:
   // Draws the whole cube as it stands; the turn phase has already turned the moving layer.
-  void DrawCube(platform::DeviceContext& dc, const CubeModel& cube, const ViewParameters& view,
-                const DrawingTools& tools);
+  // Gives a rectangle holding every pixel it drew.
+  platform::Rect DrawCube(platform::DeviceContext& dc, const CubeModel& cube,
+                          const ViewParameters& view, const DrawingTools& tools);
 
  private:
   struct FaceEntry {

@@ -48,10 +48,15 @@ void CubeView::Paint(DeviceContext& dc) {
   if (OffscreenBitmap.IsNull() || BackgroundBitmap.IsNull()) App().Fatal("1", Parent());
   DeviceContext compose(OffscreenBitmap);
   const int w = ClientRect().right, h = ClientRect().bottom;
+  const Rect all = ClientRect();
+  // Only where the last picture differs from the plain background is it put back.
+  const bool composeAll = composeAll_ || composedBackground_ != options_.ShowBackground;
+  const Rect restore = composeAll ? all : composed_;
   if (options_.ShowBackground != 0)
-    compose.Copy(0, 0, w, h, BackgroundBitmap, 0, 0);
+    compose.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
+                 restore.left, restore.top);
   else
-    compose.FillRect({0, 0, w, h}, Brush{Colour::Rgb(255, 255, 255)});
+    compose.FillRect(restore, Brush{Colour::Rgb(255, 255, 255)});
 
   view_.ScaleX = (w * ViewScale * 7) / 10;
   view_.ScaleY = h * ViewScale;
@@ -62,16 +67,27 @@ void CubeView::Paint(DeviceContext& dc) {
   view_.ViewDistance = game_.Viewer.ViewDistance;
   view_.ShowBackground = options_.ShowBackground;
   view_.ColourShown = game_.Filter.ColourShown;
+  Rect drawn;
   const TurnReport report = loop_.RunTurnPhase(options_.Resolution(), [&](const CubeModel& cube) {
-    renderer_.DrawCube(compose, cube, view_, tools_);
+    drawn = renderer_.DrawCube(compose, cube, view_, tools_);
   });
 
-  if (game_.Viewer.ViewDistance <= kAlertDistance) compose.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
+  if (game_.Viewer.ViewDistance <= kAlertDistance) {
+    compose.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
+    drawn = Union(drawn, {0, 0, 120, 20});
+  }
   if (PauseState == Pause::Requested) {
     PauseState = Pause::Paused;
-    compose.TextOut({0, 0}, "PAUSE");
+    drawn = Union(drawn, compose.TextOut({0, 0}, "PAUSE"));
   }
-  dc.Copy(0, 0, w, h, OffscreenBitmap, 0, 0);
+  // What is shown already is the last picture, unless the window lost it.
+  const Rect changed =
+      composeAll || RedrawingAll() ? all : Intersection(Union(restore, drawn), all);
+  dc.Copy(changed.left, changed.top, changed.Width(), changed.Height(), OffscreenBitmap,
+          changed.left, changed.top);
+  composed_ = Intersection(drawn, all);
+  composeAll_ = false;
+  composedBackground_ = options_.ShowBackground;
 
   PostNotices(report);
   App().host().TimeOfDay(seconds, hundredths);
@@ -130,6 +146,7 @@ void CubeView::Resize(int width, int height) {
     stretch.StretchCopy({0, 0, width, height}, SpaceBitmap,
                         {0, 0, SpaceBitmap.Width(), SpaceBitmap.Height()});
   }
+  composeAll_ = true;
   Invalidate(true);
 }
 

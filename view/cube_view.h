@@ -80,6 +80,11 @@ class CubeView : public platform::Window {
   platform::Bitmap AlertBitmap;
   platform::Bitmap OffscreenBitmap;
   platform::Bitmap BackgroundBitmap;
+  // Where the compose picture differs from the plain background it was last put on, unless all
+  // of it is to be composed.
+  platform::Rect composed_;
+  bool composeAll_ = true;
+  int composedBackground_ = -1;
 };
 
 }  // namespace quivane

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "model/cube_tables.h"
 #include "tests/support/headless_program.h"
@@ -156,6 +158,61 @@ TEST(CubePicture, HiddenColourLeavesFramesInThePenOfTheBackground) {
     const Point top = StickerCentre(4, 4, client.right, client.bottom);
     EXPECT_EQ(p.PixelAt(top.x, top.y) == FaceColour(4), !c.hideFour)
         << "a hidden colour is an empty frame";
+  }
+}
+
+std::vector<Colour> PixelsOf(const Bitmap& b) {
+  std::vector<Colour> pixels;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) pixels.push_back(b.PixelAt(x, y));
+  return pixels;
+}
+
+// A paint puts back only what the last picture changed; at each rest the picture must be the one
+// a whole new composition gives (a resize forces one).
+std::vector<Colour> Recomposed(HeadlessProgram& p) {
+  const Rect bounds = p.View().Bounds();
+  p.View().MoveWindow({bounds.left, bounds.top, bounds.right + 1, bounds.bottom});
+  p.View().MoveWindow(bounds);
+  p.Run();
+  return PixelsOf(p.View().Surface());
+}
+
+TEST(CubePicture, EachPictureEqualsAWholeComposition) {
+  HeadlessProgram p("[QUIVANE]\npit=3\n");
+  const std::vector<std::function<void()>> steps = {
+      [&] { p.Key('q'); },  // a layer turns through many pictures
+      [&] { p.Key('z'); },  // the whole cube
+      [&] {                 // near: the alert banner, then far again without it
+        p.Game().Viewer.ViewDistance = 4000;
+        p.View().Invalidate(false);
+        p.Run();
+        p.Game().Viewer.ViewDistance = 12000;
+        p.View().Invalidate(false);
+      },
+      [&] {  // PAUSE, then the next picture without it
+        p.Key('p');
+        p.View().Invalidate(false);
+        p.Run();
+        int white = 0;  // the text's box, on the starfield
+        for (int x = 0; x < 30; ++x) white += p.PixelAt(x, 1) == Colour::Rgb(255, 255, 255);
+        EXPECT_GT(white, 20);
+        p.Key('p');
+        p.Key('w');
+      },
+      [&] {  // the background switched off
+        p.app->Options.ShowBackground = 0;
+        p.View().Invalidate(false);
+      },
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i]();
+    p.Run();
+    // The last picture of a turn shows the layer turned by the animation, not the committed cube.
+    p.View().Invalidate(false);
+    p.Run();
+    const std::vector<Colour> shown = PixelsOf(p.View().Surface());
+    EXPECT_TRUE(shown == Recomposed(p)) << "after step " << i;
   }
 }
 
