@@ -1,6 +1,7 @@
 // One whole paint of the cube view through the pump of the headless host, next to what two
-// full-size copies of a picture cost at the same size: the background in and the picture out are
-// the least a paint can do, so they are its floor.
+// full-size copies of a picture cost at the same size: the background in and the picture out, as
+// a paint that put back and showed the whole picture would do. The view's paint does that only
+// for the part its last picture and this one cover, so at large sizes it costs less.
 
 #include <benchmark/benchmark.h>
 

@@ -154,14 +154,10 @@ DeviceContext::DeviceContext(Bitmap& target, const Rect& clip, std::span<const R
   painter_->setRenderHint(QPainter::Antialiasing, false);
   // Every picture is opaque, so the default composition copies; with a clip set, Qt also takes
   // its fast path for one-pixel lines.
-  const QRect open =
-      QRect(clip.left, clip.top, clip.Width(), clip.Height()) & target.Image().rect();
-  QRegion region(open);
-  for (const Rect& r : excluded) region -= QRect(r.left, r.top, r.Width(), r.Height());
-  if (region.rectCount() == 1 && region.boundingRect() == open)
-    painter_->setClipRect(open);
-  else
-    painter_->setClipRegion(region);
+  open_ = Intersection(clip, {0, 0, target.Width(), target.Height()});
+  for (const Rect& r : excluded)
+    if (!Intersection(r, open_).IsEmpty()) excluded_.push_back(r);
+  painter_->setClipRect(QRect(open_.left, open_.top, open_.Width(), open_.Height()));
   SelectPen(pen_);
   painter_->setBrush(Qt::white);
   QFont font = painter_->font();  // a plain bold face, like a window's default font
@@ -172,6 +168,22 @@ DeviceContext::DeviceContext(Bitmap& target, const Rect& clip, std::span<const R
 }
 
 DeviceContext::~DeviceContext() = default;
+
+void DeviceContext::ClipFor(const Rect& reach) {
+  bool reachesExcluded = false;
+  for (const Rect& r : excluded_)
+    reachesExcluded = reachesExcluded || !Intersection(r, reach).IsEmpty();
+  if (reachesExcluded == clippedToRegion_) return;
+  clippedToRegion_ = reachesExcluded;
+  const QRect open(open_.left, open_.top, open_.Width(), open_.Height());
+  if (!reachesExcluded) {
+    painter_->setClipRect(open);
+    return;
+  }
+  QRegion region(open);
+  for (const Rect& r : excluded_) region -= QRect(r.left, r.top, r.Width(), r.Height());
+  painter_->setClipRegion(region);
+}
 
 void DeviceContext::SelectPen(const Pen& pen) {
   pen_ = pen;
@@ -189,14 +201,20 @@ void DeviceContext::MoveTo(Point p) {
 }
 
 void DeviceContext::LineTo(Point p) {
+  ClipFor({std::min(current_.x, p.x), std::min(current_.y, p.y), std::max(current_.x, p.x) + 1,
+           std::max(current_.y, p.y) + 1});
   painter_->drawLine(current_.x, current_.y, p.x, p.y);
   current_ = p;
 }
 
 void DeviceContext::FillPolygon(std::span<const Point> points, const Brush& brush) {
   QPolygon polygon(static_cast<qsizetype>(points.size()));
-  for (std::size_t i = 0; i < points.size(); ++i)
+  Rect reach;
+  for (std::size_t i = 0; i < points.size(); ++i) {
     polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+    reach = Union(reach, {points[i].x, points[i].y, points[i].x + 1, points[i].y + 1});
+  }
+  ClipFor(reach);
   const QPen pen = painter_->pen();
   const QBrush saved = painter_->brush();
   painter_->setPen(Qt::NoPen);
@@ -208,19 +226,23 @@ void DeviceContext::FillPolygon(std::span<const Point> points, const Brush& brus
 
 void DeviceContext::Rectangle(const Rect& r) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  ClipFor(r);
   painter_->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), painter_->brush());
   painter_->drawRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
 }
 
 void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
+  ClipFor(r);
   painter_->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(brush.colour));
 }
 
 void DeviceContext::Copy(int x, int y, int w, int h, const Bitmap& source, int sx, int sy) {
+  ClipFor({x, y, x + w, y + h});
   painter_->drawImage(QPoint(x, y), source.Image(), QRect(sx, sy, w, h));
 }
 
 void DeviceContext::StretchCopy(const Rect& to, const Bitmap& source, const Rect& from) {
+  ClipFor(to);
   painter_->drawImage(QRect(to.left, to.top, to.Width(), to.Height()), source.Image(),
                       QRect(from.left, from.top, from.Width(), from.Height()));
 }
@@ -229,6 +251,7 @@ Rect DeviceContext::TextOut(Point p, std::string_view utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   const QFontMetrics metrics = painter_->fontMetrics();
   const QRect box(p.x, p.y, metrics.horizontalAdvance(text), metrics.height());
+  ClipFor({box.left(), box.top(), box.left() + box.width(), box.top() + box.height()});
   painter_->fillRect(box, Qt::white);
   const QPen pen = painter_->pen();
   painter_->setPen(Qt::black);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -102,10 +103,17 @@ class DeviceContext {
   Rect TextOut(Point p, std::string_view utf8);
 
  private:
+  // Qt draws much faster inside a rectangle than inside a region, so the excluded parts are
+  // clipped away only for what reaches them.
+  void ClipFor(const Rect& reach);
+
   Bitmap& target_;
   std::unique_ptr<QPainter> painter_;
   Point current_;
   Pen pen_{Colour::Rgb(0, 0, 0)};
+  Rect open_;
+  std::vector<Rect> excluded_;  // those that lie in open_
+  bool clippedToRegion_ = false;
 };
 
 }  // namespace quivane::platform

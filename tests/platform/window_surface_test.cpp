@@ -64,6 +64,29 @@ TEST_F(WindowSurface, AParentPaintsAroundItsChildren) {
   EXPECT_EQ(picture.PixelAt(5, 5), kRed);
 }
 
+// Each kind of drawing keeps off the child, whatever it drew before or draws after.
+TEST_F(WindowSurface, EveryKindOfDrawingKeepsOffTheChild) {
+  parent.DrawNow(parent.ClientRect(), [](DeviceContext& dc) {
+    dc.FillRect({0, 0, 10, 10}, {kBlue});  // clear of the child
+    const Point across[] = {{10, 5}, {90, 5}, {90, 75}, {10, 75}};
+    dc.FillPolygon(across, {kBlue});
+    dc.FillRect({95, 0, 100, 10}, {kBlue});
+    dc.SelectPen({kBlue});
+    dc.SelectBrush({kBlue});
+    dc.Rectangle({30, 20, 50, 35});
+    dc.FillRect({95, 70, 100, 80}, {kBlue});
+    dc.MoveTo({0, 30});
+    dc.LineTo({99, 30});
+  });
+  const Bitmap& picture = parent.Surface();
+  EXPECT_EQ(picture.PixelAt(5, 5), kBlue);
+  EXPECT_EQ(picture.PixelAt(15, 8), kBlue);
+  EXPECT_EQ(picture.PixelAt(97, 5), kBlue);
+  EXPECT_EQ(picture.PixelAt(5, 30), kBlue);
+  for (const Point p : {Point{25, 15}, Point{40, 30}, Point{40, 25}, Point{55, 38}})
+    EXPECT_EQ(picture.PixelAt(p.x, p.y), kWhite) << p.x << "," << p.y;
+}
+
 TEST_F(WindowSurface, DrawingNowChangesOnlyTheAreaItShows) {
   const int before = host.presents[&parent];
   parent.DrawNow({0, 50, 30, 60}, [](DeviceContext& dc) { dc.FillRect({0, 0, 100, 80}, {kBlue}); });
