@@ -9,6 +9,9 @@ pictures it presents meanwhile. Animation: the game's own CPU per cube-view pict
 turns animate at one degree a picture, and the pictures that came later than one and a half
 display frames after the one before.
 
+The bare window is also started with a menu bar of the game's four titles ("bare+menu"), for
+comparison only: what Qt's fonts and menu bar cost a program before its first picture.
+
 Usage: python3 bench/startup_and_idle.py BUILD_DIR [--runs N] [--sizes 600x450,1920x1080,...]
 """
 
@@ -29,6 +32,7 @@ DEFAULT_SIZES = "600x450,1920x1080,3840x2160"
 SCREEN = (3840, 2160)
 FRAME_S = 1 / 60.0  # Xvfb's mode has no timings; the game then paces at 60 Hz
 ANIMATION_TURNS = 3
+ANIMATION_CPU_TARGET_MS = 8.0  # at 3840 x 2160: half a core at 60 Hz
 IDLE_SECONDS = 5.0
 SETTLE_SECONDS = 1.0
 FIRST_FRAME_TIMEOUT = 30.0
@@ -331,25 +335,27 @@ def main():
             settings = f"[QUIVANE]\nx=0\ny=0\ncx={w}\ncy={h}\ndialog=0\n"
             game = Program("game", [game_path], "QuivaneChild", display, scratch, (w, h), settings)
             bare = Program("bare", [bare_path, str(w), str(h)], "bare", display, scratch, (w, h))
-            pairs.append((game, bare))
+            menu = Program("bare+menu", [bare_path, str(w), str(h), "menu"], "bare", display,
+                           scratch, (w, h))
+            pairs.append((game, bare, menu))
         print(f"display {display} of {SCREEN[0]}x{SCREEN[1]}, {args.runs} runs of each program "
               "at each size, sizes and programs interleaved")
-        for game, bare in pairs:
+        for game, bare, _ in pairs:
             print(f"  {game.size[0]}x{game.size[1]}: game frame "
                   f"{check_placement(game, 'Quivane', processes)}; bare window "
                   f"{check_placement(bare, 'bare', processes)}")
 
         results = {(p.name, p.size): [] for pair in pairs for p in pair}
         for run in range(args.runs):
-            for game, bare in pairs:
-                for program in (game, bare) if run % 2 == 0 else (bare, game):
+            for trio in pairs:
+                for program in trio if run % 2 == 0 else reversed(trio):
                     results[(program.name, program.size)].append(program.start_up_run(processes))
 
-        for game, bare in pairs:
+        for game, bare, menu in pairs:
             w, h = game.size
             print(f"\nstart-up at {w}x{h} (median over runs)")
             medians = {}
-            for program in (game, bare):
+            for program in (game, bare, menu):
                 runs = results[(program.name, program.size)]
                 shown = [r["first_shown_ms"] for r in runs]
                 hwm = [r["hwm_kib"] for r in runs]
@@ -369,8 +375,11 @@ def main():
                 f"peak RSS {rss_ratio:.2f} (target <= {rss_target}: "
                 f"{verdict(rss_ratio <= rss_target)})"
             )
+            print(f"  for comparison, game/bare+menu: time "
+                  f"{medians['game'][0] / medians['bare+menu'][0]:.2f}, bare+menu/bare: time "
+                  f"{medians['bare+menu'][0] / medians['bare'][0]:.2f}")
 
-        for game, bare in pairs:
+        for game, bare, _ in pairs:
             w, h = game.size
             print(f"\nidle at {w}x{h}, {IDLE_SECONDS:.0f} s without input after start-up settled")
             for program in (game, bare):
@@ -386,10 +395,15 @@ def main():
                     line += f" (target 0 presents and 0 wake-ups: {verdict(ok)})"
                 print(line)
             anim = game.animation_run(processes)
+            verdict_4k = ""
+            if (w, h) == (3840, 2160):
+                ok = anim["cpu_ms_per_picture"] <= ANIMATION_CPU_TARGET_MS and anim["late"] == 0
+                verdict_4k = (f" (target <= {ANIMATION_CPU_TARGET_MS:.0f} ms and none late: "
+                              f"{verdict(ok)})")
             print(
                 f"  animating, {ANIMATION_TURNS} quarter turns of 90 pictures: game CPU "
                 f"{anim['cpu_ms_per_picture']:.2f} ms a picture over {anim['pictures']} pictures, "
-                f"{anim['late']} came more than 1.5 frames late"
+                f"{anim['late']} came more than 1.5 frames late{verdict_4k}"
             )
     finally:
         for process in reversed(processes):
