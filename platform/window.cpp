@@ -124,9 +124,7 @@ std::vector<Rect> Window::ChildBounds() const {
 // A window with no area still draws: its paint may move an animation on.
 void Window::DrawNow(const Rect& area, const std::function<void(DeviceContext&)>& draw) {
   if (!created_ || !HasSurface()) return;
-  const Rect all = ClientRect();
-  const Rect shown{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, all.right),
-                   std::min(area.bottom, all.bottom)};
+  const Rect shown = Intersection(area, ClientRect());
   app_.host().BeginDrawing(*this, shown);
   surfaceWhite_ = false;
   {

@@ -73,8 +73,6 @@ class Window {
   // Draws on `area` of the picture outside a paint, and shows that part again. The drawing is
   // clipped to `area` and kept off the children.
   void DrawNow(const Rect& area, const std::function<void(DeviceContext&)>& draw);
-  // The children on screen, in this window's client coordinates.
-  std::vector<Rect> ChildBounds() const;
 
   Application& App() { return app_; }
   Window* Parent() { return parent_; }
@@ -85,6 +83,8 @@ class Window {
 
  private:
   friend class Application;
+  // The children on screen, in this window's client coordinates.
+  std::vector<Rect> ChildBounds() const;
   void DeliverPaint();
   void ResizeSurface();
 

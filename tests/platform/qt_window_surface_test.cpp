@@ -16,24 +16,17 @@
 #include "platform/frame_window.h"
 #include "platform/qt_host.h"
 #include "platform/qt_native_widget.h"
+#include "tests/platform/filled_window.h"
 
 namespace quivane::platform {
 namespace {
 
 QtHost* qtHost = nullptr;
 
-const Colour kRed = Colour::Rgb(255, 0, 0);
-const Colour kBlue = Colour::Rgb(0, 0, 255);
-
-class FilledWindow : public Window {
- public:
-  FilledWindow(Application& app, Window* parent, Colour colour)
-      : Window(app, parent, "filled"), colour_(colour) {}
-  void Paint(DeviceContext& dc) override { dc.FillRect(ClientRect(), {colour_}); }
-
- private:
-  Colour colour_;
-};
+using testing::FilledWindow;
+using testing::kBlue;
+using testing::kRed;
+using testing::kWhite;
 
 class TestApp : public Application {
  public:
@@ -96,7 +89,7 @@ TEST_F(QtWindowSurface, PicturesLieInTheBackingStoreAtOneToOne) {
   EXPECT_EQ(Shown(20, 10), kBlue);
   EXPECT_EQ(Shown(119, 89), kBlue);
   EXPECT_EQ(Shown(120, 90), kRed);
-  EXPECT_EQ(Shown(230, 40), Colour::Rgb(255, 255, 255));
+  EXPECT_EQ(Shown(230, 40), kWhite);
   EXPECT_EQ(Shown(Top().width() - 1, Top().height() - 1), kRed);
 }
 

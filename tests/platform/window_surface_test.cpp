@@ -8,23 +8,15 @@
 #include "platform/application.h"
 #include "platform/frame_window.h"
 #include "platform/headless_host.h"
+#include "tests/platform/filled_window.h"
 
 namespace quivane::platform {
 namespace {
 
-const Colour kWhite = Colour::Rgb(255, 255, 255);
-const Colour kRed = Colour::Rgb(255, 0, 0);
-const Colour kBlue = Colour::Rgb(0, 0, 255);
-
-class FilledWindow : public Window {
- public:
-  FilledWindow(Application& app, Window* parent, Colour colour)
-      : Window(app, parent, "filled"), colour_(colour) {}
-  void Paint(DeviceContext& dc) override { dc.FillRect(ClientRect(), {colour_}); }
-
- private:
-  Colour colour_;
-};
+using testing::FilledWindow;
+using testing::kBlue;
+using testing::kRed;
+using testing::kWhite;
 
 class TestApp : public Application {
  public:
