@@ -30,7 +30,7 @@ std::vector<fs::path> DefaultFunctionFolders() {
   return folders;
 }
 
-std::string LoadDefaultFunctions(MoveListSet& lists, const std::vector<fs::path>& folders) {
+std::string LoadDefaultFunctions(FunctionSlots& slots, const std::vector<fs::path>& folders) {
   fs::path file = kFileName;
   for (const fs::path& folder : folders) {
     std::error_code ignored;
@@ -41,9 +41,9 @@ std::string LoadDefaultFunctions(MoveListSet& lists, const std::vector<fs::path>
   }
   const platform::FileRead found = platform::ReadRegularFile(file, kFileLimit);
   if (!found.WasRead()) return "Error: quivane.funがオープンできない";
-  const auto slots = ReadFunctionFile(found.bytes);
-  if (!slots) return "Error: フォーマットが違います";
-  std::copy(slots->begin(), slots->end(), lists.begin());
+  const auto read = ReadFunctionFile(found.bytes);
+  if (!read) return "Error: フォーマットが違います";
+  slots = *read;
   return {};
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/move_list.h"
+#include "files/function_file.h"
 
 namespace quivane {
 
@@ -15,9 +15,9 @@ namespace quivane {
 // build also puts one.
 std::vector<std::filesystem::path> DefaultFunctionFolders();
 
-// Loads the file from the first of `folders` that has one into the function slots. What to tell
-// the player when it cannot be used, the slots then left empty; empty when it was loaded.
-std::string LoadDefaultFunctions(MoveListSet& lists,
+// Loads the file from the first of `folders` that has one into `slots`. What to tell the
+// player when it cannot be used, `slots` then left as they were; empty when it was loaded.
+std::string LoadDefaultFunctions(FunctionSlots& slots,
                                  const std::vector<std::filesystem::path>& folders);
 
 }  // namespace quivane

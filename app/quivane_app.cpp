@@ -24,7 +24,7 @@ void QuivaneApp::InitMainWindow() {
   // Told once, before any window exists, so the box has no owner.
   if (!settingsFile_.StartUpProblem().empty())
     MessageBox(nullptr, settingsFile_.StartUpProblem(), Buttons::Ok, Icon::Exclamation);
-  auto main = std::make_unique<MainWindow>(*this, Game, Options, settingsFile_);
+  auto main = std::make_unique<MainWindow>(*this, game_, Options, settingsFile_);
   mainWindow_ = main.get();
   auto frame = std::make_unique<FrameWindow>(*this, "Quivane", std::move(main));
   frame->SetMenu(kMainMenu);
@@ -39,9 +39,11 @@ void QuivaneApp::InitMainWindow() {
   frame->MoveWindow({w.x, w.y, w.x + w.cx, w.y + w.cy});
   SetTopWindow(std::move(frame));
   // The program goes on without the file, its slots empty.
-  if (const std::string problem = LoadDefaultFunctions(Game.List.MoveLists, functionFolders_);
-      !problem.empty())
+  FunctionSlots slots{};
+  if (const std::string problem = LoadDefaultFunctions(slots, functionFolders_); !problem.empty())
     MessageBox(nullptr, problem, Buttons::Ok, Icon::Stop);
+  else
+    game_.Apply(request::LoadFunctions{slots});
 }
 
 // A box shown before the main window exists may pump, and find no view yet.

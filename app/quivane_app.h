@@ -2,13 +2,13 @@
 
 // The application object: reads the settings before any window exists, builds the frame with
 // the main window as its client, keeps the frame's placement current, and turns the cube
-// view's redraw requests into paints while nothing else waits. It owns the one game state and
-// loads the function buttons' default file.
+// view's redraw requests into paints while nothing else waits. It owns the game and loads the
+// function buttons' default file.
 
 #include <filesystem>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/game.h"
 #include "mainwin/main_window.h"
 #include "platform/application.h"
 #include "platform/frame_window.h"
@@ -33,10 +33,12 @@ class QuivaneApp : public platform::Application {
   MainWindow& Main() { return *mainWindow_; }
   CubeView& View() { return mainWindow_->View(); }
 
+  Game& Core() { return game_; }
+
   Settings Options;
-  GameState Game;
 
  private:
+  Game game_{Options};
   SettingsFile settingsFile_;
   std::vector<std::filesystem::path> functionFolders_;
   MainWindow* mainWindow_ = nullptr;

@@ -59,31 +59,29 @@ const DemoStepEntry* FindDemoStep(int step) {
 }
 
 void BeginDemo(GameState& game) {
-  AutoState& state = game.Auto;
+  AutomaticPlay& state = game.Auto;
   state.AutoMode = true;
   state.StepNo = 0;
   state.StepTotal = kDemoStepTotal;
   state.DemoNext = true;
 }
 
-void DemoStep(const AutoPlay& play) {
-  AutoState& state = play.Game.Auto;
+void DemoStep(const StepContext& step) {
+  AutomaticPlay& state = step.State.Auto;
   if (!state.AutoMode || state.SolverActive) return;  // posted before a reset ended the show
   if (const DemoStepEntry* entry = FindDemoStep(state.StepNo)) {
     if (!entry->text.empty()) {
-      QueueDemoMacro(play.Game, entry->text);
-      StartList(play);
+      QueueDemoMacro(step.State, entry->text);
+      StartList(step);
     }
     state.StepNo = entry->next;
   }
   if (state.StepNo == kDemoCycleEnd) {
-    play.Host.ClearSolverMeter();
-    QueueDemoMacro(play.Game, kDemoCycleText);
-    StartList(play);
+    QueueDemoMacro(step.State, kDemoCycleText);
+    StartList(step);
     state.StepNo = 0;
-  } else {
-    play.Host.DrawSolverMeter(state.StepNo, state.StepTotal);
   }
+  step.Shows.Show(PanelElement::SolverMeter);  // cleared at the cycle's end, as StepNo is 0
 }
 
 }  // namespace quivane

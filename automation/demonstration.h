@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "automation/player_host.h"
+#include "automation/step_context.h"
 
 namespace quivane {
 
@@ -26,6 +26,6 @@ const DemoStepEntry* FindDemoStep(int step);
 void BeginDemo(GameState& game);
 
 // One step of the show for step StepNo; none once the show has ended.
-void DemoStep(const AutoPlay& play);
+void DemoStep(const StepContext& step);
 
 }  // namespace quivane

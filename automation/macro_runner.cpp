@@ -23,25 +23,25 @@ void QueueDemoMacro(GameState& game, std::string_view text) {
   game.Auto.DemoNext = true;
 }
 
-void StartList(const AutoPlay& play) {
-  GameState& game = play.Game;
+void StartList(const StepContext& step) {
+  GameState& game = step.State;
   if (game.Auto.StepNo >= 1 && !game.Auto.SolverNext && game.Auto.SolverActive) {
-    StopWithMalfunction(play);
+    StopWithMalfunction(step);
     return;
   }
   ListPlayer& list = game.List;
   if (list.ListPlaying()) return;
   list.PlayPos = 0;
-  game.Turn.StartTurn(list.MoveLists[list.PlaySlot][0], play.Host.Resolution());
-  play.Host.InvalidateCubeView();
+  game.Turn.StartTurn(list.MoveLists[list.PlaySlot][0], step.Resolution);
+  step.Shows.viewChanged = true;
 }
 
-// Automatic mode ends before the box: it lets other messages run, and a reset or a new run
-// started from it must not be undone afterwards.
-void StopWithMalfunction(const AutoPlay& play) {
-  play.Game.Auto.AutoMode = false;
-  play.Game.Auto.SolverActive = false;
-  play.Host.ReportMalfunction();
+// Automatic mode ends before the box is shown: it lets other messages run, and a reset or a new
+// run started from it must not be undone afterwards.
+void StopWithMalfunction(const StepContext& step) {
+  step.State.Auto.AutoMode = false;
+  step.State.Auto.SolverActive = false;
+  step.Shows.malfunction = true;
 }
 
 }  // namespace quivane

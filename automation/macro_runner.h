@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "automation/player_host.h"
+#include "automation/step_context.h"
 
 namespace quivane {
 
@@ -15,9 +15,9 @@ void QueueDemoMacro(GameState& game, std::string_view text);
 
 // Starts list PlaySlot unless one is playing. A solver state that queued nothing ends up here
 // with SolverNext clear: that is how the solver's malfunction is found.
-void StartList(const AutoPlay& play);
+void StartList(const StepContext& step);
 
 // The solver met a cube it cannot finish: say so and leave automatic mode.
-void StopWithMalfunction(const AutoPlay& play);
+void StopWithMalfunction(const StepContext& step);
 
 }  // namespace quivane

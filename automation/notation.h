@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/move_list.h"
+#include "state/move_list.h"
 
 namespace quivane {
 

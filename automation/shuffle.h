@@ -2,6 +2,7 @@
 
 // The shuffle: random single-slice quarter turns made at once, never a whole-cube turn.
 
+#include <array>
 #include <random>
 
 #include "model/cube_model.h"
@@ -10,9 +11,18 @@ namespace quivane {
 
 constexpr int kShuffleTurns = 30;
 
-inline void ShuffleCube(CubeModel& cube, std::mt19937& random) {
-  std::uniform_int_distribution<int> move(0, 17);
-  for (int i = 0; i < kShuffleTurns; ++i) cube.TurnAtOnce(move(random));
+using ShuffleMoves = std::array<int, kShuffleTurns>;
+
+// Each move is the generator's next value mod 18, so a seed gives the same moves with every
+// standard library (a distribution object would not).
+inline ShuffleMoves DrawShuffle(std::mt19937& random) {
+  ShuffleMoves moves{};
+  for (int& move : moves) move = static_cast<int>(random() % 18);
+  return moves;
+}
+
+inline void ShuffleCube(CubeModel& cube, const ShuffleMoves& moves) {
+  for (int move : moves) cube.TurnAtOnce(move);
 }
 
 }  // namespace quivane

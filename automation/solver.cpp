@@ -13,21 +13,20 @@ bool Holds(const SolverState& state, const CubeModel& cube, int value) {
 }
 
 // Queues the text of every alternative that holds (exactly one does for a real cube).
-void QueueMatchingAlternatives(const SolverState& state, const AutoPlay& play) {
+void QueueMatchingAlternatives(const SolverState& state, const StepContext& step) {
   for (const SolverAlternative& alternative : state.alternatives) {
     if (alternative.text.empty()) break;
-    if (Holds(state, play.Host.Cube(), alternative.value))
-      QueueSolverMacro(play.Game, alternative.text);
+    if (Holds(state, step.Cube, alternative.value)) QueueSolverMacro(step.State, alternative.text);
   }
 }
 
-void EndRun(const AutoPlay& play) {
-  AutoState& state = play.Game.Auto;
+void EndRun(const StepContext& step) {
+  AutomaticPlay& state = step.State.Auto;
   state.SolverActive = false;
   state.StepNo = 0;
-  play.Host.ClearSolverMeter();
+  step.Shows.Show(PanelElement::SolverMeter);
   state.AutoMode = false;
-  if (!IsSolved(play.Host.Cube())) play.Host.ReportMalfunction();
+  if (!IsSolved(step.Cube)) step.Shows.malfunction = true;
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ bool IsSolved(const CubeModel& cube) {
 }
 
 void BeginSolver(GameState& game) {
-  AutoState& state = game.Auto;
+  AutomaticPlay& state = game.Auto;
   state.AutoMode = true;
   state.StepNo = 0;
   state.StepTotal = kSolverStepTotal;
@@ -48,30 +47,30 @@ void BeginSolver(GameState& game) {
   state.SolverActive = true;
 }
 
-// The meter is drawn before the list starts: starting it can show the malfunction box, which
+// The meter is shown before the list starts: starting it can bring the malfunction box, which
 // lets other messages run, and a reset handled there must be the last word.
-void SolverStep(const AutoPlay& play) {
-  AutoState& state = play.Game.Auto;
+void SolverStep(const StepContext& step) {
+  AutomaticPlay& state = step.State.Auto;
   if (!state.SolverActive) return;  // posted before a reset ended the run
   bool startList = false;
   if (const SolverState* current = FindSolverState(state.StepNo)) {
     switch (current->kind) {
       case SolverStateKind::CubieTest:
       case SolverStateKind::StickerTest:
-        if (Holds(*current, play.Host.Cube(), current->expected)) {
+        if (Holds(*current, step.Cube, current->expected)) {
           state.StepNo = current->next;
           state.SolverNext = true;
-          play.Host.InvalidateCubeView();
+          step.Shows.viewChanged = true;
           break;
         }
         // With nothing queued, the list start reports the malfunction, also at state 0, which
         // only a cube without all its centres (a damaged pattern file) can fail.
-        QueueMatchingAlternatives(*current, play);
+        QueueMatchingAlternatives(*current, step);
         state.StepNo = current->next;
         startList = true;
         break;
       case SolverStateKind::Fixed:
-        QueueSolverMacro(play.Game, current->fixedText);
+        QueueSolverMacro(step.State, current->fixedText);
         state.StepNo = current->next;
         startList = true;
         break;
@@ -81,11 +80,11 @@ void SolverStep(const AutoPlay& play) {
     }
   }
   if (state.StepNo == kSolverEnd) {
-    EndRun(play);
+    EndRun(step);
     return;
   }
-  play.Host.DrawSolverMeter(state.StepNo, state.StepTotal);
-  if (startList) StartList(play);
+  step.Shows.Show(PanelElement::SolverMeter);
+  if (startList) StartList(step);
 }
 
 }  // namespace quivane

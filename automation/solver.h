@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "automation/player_host.h"
+#include "automation/step_context.h"
 
 namespace quivane {
 
@@ -21,6 +21,6 @@ bool IsSolved(const CubeModel& cube);
 void BeginSolver(GameState& game);
 
 // One solver step for state StepNo; none once the run has ended.
-void SolverStep(const AutoPlay& play);
+void SolverStep(const StepContext& step);
 
 }  // namespace quivane

@@ -1,7 +1,7 @@
 // A whole Auto run on screen in the headless host, paints included, from a 30-turn scramble at
 // the default window size: the time per quarter turn and per cube-view paint, and the share of
-// the run that the solver's own work (its steps and the committed turns, without the
-// animation's small steps and the drawing) takes.
+// the run that the game's own work with a null display (its steps, requests and turns at three
+// ticks a turn, without the drawing) takes.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@
 #include "mainwin/commands.h"
 #include "tests/support/headless_program.h"
 #include "tests/support/scramble.h"
-#include "tests/support/turn_loop_table.h"
+#include "tests/support/null_display.h"
 
 namespace quivane {
 namespace {
@@ -25,18 +25,17 @@ double SecondsSince(Clock::time_point start) {
 void BM_AutoRunOnScreen(benchmark::State& state) {
   const int pit = static_cast<int>(state.range(0));
   testing::HeadlessProgram program("[QUIVANE]\ndialog=0\npit=" + std::to_string(pit) + "\n");
-  CubeView& view = program.View();
   std::mt19937 random(3);
   long long turns = 0;
   double onScreen = 0, solverAlone = 0;
   const int paintsBefore = program.ViewPaints();
   for (auto _ : state) {
     state.PauseTiming();
-    view.Cube().ResetCube();
-    testing::Scramble(view.Cube(), random);
-    testing::TurnLoopTable alone;  // the same cube solved with no paints, one tick a turn
-    alone.cube = view.Cube();
-    alone.resolution = {90, 1};
+    const ShuffleMoves moves = DrawShuffle(random);
+    program.Ask(request::Reset{.now = true});
+    program.Shuffle(moves);
+    testing::NullDisplay alone;  // the same cube solved with nothing drawn
+    alone.Apply(request::Shuffle{moves});
     const Clock::time_point aloneStart = Clock::now();
     alone.Solve();
     solverAlone += SecondsSince(aloneStart);

@@ -6,7 +6,7 @@
 
 #include "model/cube_model.h"
 #include "tests/support/scramble.h"
-#include "tests/support/turn_loop_table.h"
+#include "tests/support/null_display.h"
 
 namespace quivane {
 namespace {
@@ -43,20 +43,19 @@ void BM_Shuffle30(benchmark::State& state) {
 }
 BENCHMARK(BM_Shuffle30);
 
-// The steppers and the committed turns of a whole run from a 30-turn scramble, each turn taken in
-// one 90-degree tick of the turn loop so that the animation's many small steps stay out of it.
+// The game's whole run from a 30-turn scramble with a null display: the steppers, the requests
+// and the turns at the fastest resolution, three ticks a turn, with nothing drawn.
 void BM_SolverRun_StepsAndCommittedTurns(benchmark::State& state) {
   std::mt19937 random(2);
   long long turns = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    testing::TurnLoopTable table;
-    table.resolution = {90, 1};
-    testing::Scramble(table.cube, random, 30);
+    testing::NullDisplay table;
+    table.Shuffle(random);
     state.ResumeTiming();
     table.Solve();
     turns += table.quarterTurns;
-    benchmark::DoNotOptimize(table.cube.Sticker());
+    benchmark::DoNotOptimize(table.Cube().Sticker());
   }
   state.counters["turns"] =
       benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "files/text_lines.h"
-#include "game/move_list.h"
+#include "state/move_list.h"
 
 namespace quivane {
 

@@ -4,7 +4,7 @@ namespace quivane {
 
 // The solver or the demonstration asked for its next step once the cube stands still.
 void TurnLoop::AddPlayerSteps(TurnReport& report) {
-  AutoState& automatic = game_.Auto;
+  AutomaticPlay& automatic = game_.Auto;
   if (automatic.SolverNext) {
     automatic.SolverNext = false;
     report.Add(TurnEvent::SolverStepDue);

@@ -2,16 +2,16 @@
 
 // The turn loop, the heart of the animation. No part of the program turns the cube at once:
 // a source of a turn only sets the turn state (or starts a list) and asks for a paint. Each
-// paint of the cube view then runs the turn phase below: the moving layer turns one step, the
-// cube is drawn, the last step commits the quarter turn, and a list moves on to its next turn.
-// What the phase leaves to be told comes back as a report, which the cube view posts as its
-// notices; tests run the same code without a window.
+// paint of the cube view then runs the turn phase below, through the Game: the moving layer
+// turns one step, the cube is drawn, the last step commits the quarter turn, and a list moves on
+// to its next turn. What the phase leaves to be told comes back as a report, which the cube
+// view posts as its notices; tests run the same code with a null display.
 
 #include <array>
 #include <cstddef>
 #include <utility>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "model/cube_model.h"
 
 namespace quivane {

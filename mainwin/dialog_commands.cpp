@@ -3,7 +3,6 @@
 #include "dialogs/colour_dialog.h"
 #include "dialogs/sticker_editor.h"
 #include "dialogs/view_options.h"
-#include "mainwin/commands.h"
 #include "platform/application.h"
 
 namespace quivane {
@@ -17,60 +16,49 @@ constexpr std::string_view kImpossibleGrid =
 
 }  // namespace
 
-DialogCommands::DialogCommands(Window& mainWindow, GameState& game, Settings& options,
-                               DrawingTools& tools, CubeView& view, WholeCubeChanges& changes)
-    : main_(mainWindow),
-      game_(game),
-      options_(options),
-      tools_(tools),
-      view_(view),
-      changes_(changes) {
-  changes_.Define(kManualShuffleCommand, [this] { ApplyStickers(); });
-}
+DialogCommands::DialogCommands(Window& mainWindow, const Game& game, Settings& options,
+                               DrawingTools& tools, CubeView& view)
+    : main_(mainWindow), game_(game), options_(options), tools_(tools), view_(view) {}
 
 // The new colours reach the panel and the cube at once, the settings file at the end.
-void DialogCommands::Colours() {
-  editColours_ = options_.FaceColours;
-  ColourDialog dialog(editColours_);
-  if (main_.App().RunDialog(&main_, ColourDialog::Template(), dialog) != kOkId) return;
-  options_.FaceColours = editColours_;
+std::optional<Request> DialogCommands::Colours() {
+  FaceColourTable editColours = options_.FaceColours;
+  ColourDialog dialog(editColours);
+  if (main_.App().RunDialog(&main_, ColourDialog::Template(), dialog) != kOkId) return std::nullopt;
+  options_.FaceColours = editColours;
   tools_.MakeFaceBrushes(options_.FaceColours);
   main_.Invalidate(false);
   view_.Invalidate(false);
+  return std::nullopt;
 }
 
 // A grid whose colours do not each come nine times is refused, and the editor opens again
-// with the edits kept.
-void DialogCommands::ManualShuffle() {
-  if (game_.Auto.AutoMode) return;
-  editColours_ = options_.FaceColours;
-  editStickers_ = view_.Cube().Sticker();
+// with the edits kept. The grid replaces the cube after a reset.
+std::optional<Request> DialogCommands::ManualShuffle() {
+  const FaceColourTable editColours = options_.FaceColours;
+  StickerGrid editStickers = game_.Cube().Sticker();
   for (;;) {
-    StickerEditor editor(editStickers_, editColours_);
-    if (main_.App().RunDialog(&main_, StickerEditor::Template(), editor) != kOkId) return;
-    if (CheckColourCounts(editStickers_)) break;
+    StickerEditor editor(editStickers, editColours);
+    if (main_.App().RunDialog(&main_, StickerEditor::Template(), editor) != kOkId)
+      return std::nullopt;
+    if (CheckColourCounts(editStickers)) break;
     main_.App().MessageBox(&main_, kImpossibleGrid, Buttons::Ok, Icon::Stop);
   }
-  changes_.Request(kManualShuffleCommand);
-}
-
-void DialogCommands::ApplyStickers() {
-  view_.Cube().ResetCube();
-  view_.Cube().SetStickers(editStickers_);
-  main_.Invalidate(false);
-  view_.Invalidate(false);
+  return request::SetGrid{editStickers, true};
 }
 
 // A background switched off shows at once.
-void DialogCommands::ViewOptions() {
+std::optional<Request> DialogCommands::ViewOptions() {
   ViewOptionsDialog dialog(options_);
   main_.App().RunDialog(&main_, ViewOptionsDialog::Template(), dialog);
   view_.Invalidate(false);
+  return std::nullopt;
 }
 
-void DialogCommands::About() {
+std::optional<Request> DialogCommands::About() {
   DialogLogic nothingToDo;
   main_.App().RunDialog(&main_, AboutTemplate(), nothingToDo);
+  return std::nullopt;
 }
 
 }  // namespace quivane

@@ -3,10 +3,9 @@
 // The dialog commands: Option > Color, File > MShuffle (the sticker editor), Option > View and
 // Help > About.
 
-#include "game/game_state.h"
-#include "mainwin/panel.h"
-#include "mainwin/whole_cube_changes.h"
-#include "model/cube_model.h"
+#include <optional>
+
+#include "game/game.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "view/cube_view.h"
@@ -16,25 +15,20 @@ namespace quivane {
 
 class DialogCommands {
  public:
-  DialogCommands(platform::Window& mainWindow, GameState& game, Settings& options,
-                 DrawingTools& tools, CubeView& view, WholeCubeChanges& changes);
+  DialogCommands(platform::Window& mainWindow, const Game& game, Settings& options,
+                 DrawingTools& tools, CubeView& view);
 
-  void Colours();
-  void ManualShuffle();
-  void ViewOptions();
-  void About();
+  std::optional<Request> Colours();
+  std::optional<Request> ManualShuffle();
+  std::optional<Request> ViewOptions();
+  std::optional<Request> About();
 
  private:
-  void ApplyStickers();
-
   platform::Window& main_;
-  GameState& game_;
+  const Game& game_;
   Settings& options_;
   DrawingTools& tools_;
   CubeView& view_;
-  WholeCubeChanges& changes_;
-  FaceColourTable editColours_{};
-  StickerGrid editStickers_{};  // kept over the editor's re-openings within one command
 };
 
 }  // namespace quivane

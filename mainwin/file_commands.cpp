@@ -2,7 +2,6 @@
 
 #include "files/function_file.h"
 #include "files/pattern_file.h"
-#include "mainwin/commands.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
@@ -23,19 +22,14 @@ constexpr std::uintmax_t kPlayerFileLimit = 1 << 20;
 
 }  // namespace
 
-FileCommands::FileCommands(Window& mainWindow, GameState& game, CubeView& view, Panel& panel,
-                           WholeCubeChanges& changes)
+FileCommands::FileCommands(Window& mainWindow, const Game& game, Panel& panel)
     : main_(mainWindow),
       game_(game),
-      view_(view),
       panel_(panel),
-      changes_(changes),
       openFunctions_(FileDialogKind::Open, std::string(kFunctionFilter), "FUN"),
       saveFunctions_(FileDialogKind::Save, std::string(kFunctionFilter), "FUN"),
       openPattern_(FileDialogKind::Open, std::string(kPatternFilter), "DAT"),
-      savePattern_(FileDialogKind::Save, std::string(kPatternFilter), "DAT") {
-  changes_.Define(kOpenPatternCommand, [this] { ApplyPattern(); });
-}
+      savePattern_(FileDialogKind::Save, std::string(kPatternFilter), "DAT") {}
 
 std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
   FileRead found = ReadRegularFile(file, kPlayerFileLimit);
@@ -61,51 +55,44 @@ void FileCommands::RefuseFormat() {
 }
 
 // The buttons are redrawn however the dialog ended.
-void FileCommands::OpenFunctions() {
+std::optional<Request> FileCommands::OpenFunctions() {
   if (const auto file = openFunctions_.Show(main_.App(), &main_)) {
     if (const auto bytes = ReadChosen(*file)) {
-      if (const auto slots = ReadFunctionFile(*bytes))
-        std::copy(slots->begin(), slots->end(), game_.List.MoveLists.begin());
-      else
-        RefuseFormat();
+      if (const auto slots = ReadFunctionFile(*bytes)) return request::LoadFunctions{*slots};
+      RefuseFormat();
     }
   }
-  panel_.RedrawFunctionButtons();
+  Outcome unchanged;
+  unchanged.Show(PanelElement::AllFunctionButtons);
+  panel_.Show(unchanged);
+  return std::nullopt;
 }
 
-void FileCommands::SaveFunctions() {
-  if (const auto file = saveFunctions_.Show(main_.App(), &main_))
-    if (Save(*file, WriteFunctionFile(game_.List.MoveLists))) game_.Recorder.FunctionsModified = 0;
+std::optional<Request> FileCommands::SaveFunctions() {
+  const auto file = saveFunctions_.Show(main_.App(), &main_);
+  if (!file || !Save(*file, WriteFunctionFile(game_.State().List.MoveLists))) return std::nullopt;
+  return request::FunctionsSaved{};
 }
 
 // During a turn the grid still shows the cube before it: that is what is saved.
-void FileCommands::SavePattern() {
-  if (game_.Auto.AutoMode) return;
+std::optional<Request> FileCommands::SavePattern() {
   if (const auto file = savePattern_.Show(main_.App(), &main_))
-    Save(*file, WritePatternFile(view_.Cube().Sticker()));
-}
-
-// A turn under way would go on over the loaded cube, so the loaded grid waits for it to end.
-void FileCommands::OpenPattern() {
-  if (game_.Auto.AutoMode) return;
-  const auto file = openPattern_.Show(main_.App(), &main_);
-  if (!file) return;
-  const auto bytes = ReadChosen(*file);
-  if (!bytes) return;
-  const auto grid = ReadPatternFile(*bytes);
-  if (!grid) {
-    RefuseFormat();
-    return;
-  }
-  pattern_ = *grid;
-  changes_.Request(kOpenPatternCommand);
+    Save(*file, WritePatternFile(game_.Cube().Sticker()));
+  return std::nullopt;
 }
 
 // Not reset first: the bodies are rebuilt from the grid as it is, reachable or not.
-void FileCommands::ApplyPattern() {
-  view_.Cube().SetStickers(pattern_);
-  panel_.RedrawStickerMap();
-  view_.Invalidate(false);
+std::optional<Request> FileCommands::OpenPattern() {
+  const auto file = openPattern_.Show(main_.App(), &main_);
+  if (!file) return std::nullopt;
+  const auto bytes = ReadChosen(*file);
+  if (!bytes) return std::nullopt;
+  const auto grid = ReadPatternFile(*bytes);
+  if (!grid) {
+    RefuseFormat();
+    return std::nullopt;
+  }
+  return request::SetGrid{*grid, false};
 }
 
 }  // namespace quivane

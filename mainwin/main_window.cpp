@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <string_view>
 
 #include "automation/solver.h"
@@ -23,49 +22,49 @@ constexpr std::string_view kUnsavedFunctionsQuestion =
 
 }  // namespace
 
-// Every command's pause comes from here, so its handler holds only the modal part.
 std::span<const MainWindow::Command> MainWindow::CommandTable() {
+  using W = MainWindow;
   // clang-format off
   static constexpr Command kCommands[] = {
-      {kOpenPatternCommand,   false, &MainWindow::OpenPattern},
-      {kSavePatternCommand,   false, &MainWindow::SavePattern},
-      {kResetCommand,         true,  &MainWindow::Reset},
-      {kShuffleCommand,       false, &MainWindow::Shuffle},
-      {kManualShuffleCommand, false, &MainWindow::ManualShuffle},
-      {kAutoCommand,          false, &MainWindow::Auto},
-      {kDemoCommand,          false, &MainWindow::Demo},
-      {kExitCommand,          true,  &MainWindow::Exit},
-      {kOpenFunctionsCommand, true,  &MainWindow::OpenFunctions},
-      {kSaveFunctionsCommand, true,  &MainWindow::SaveFunctions},
-      {kViewOptionsCommand,   true,  &MainWindow::ViewOptions},
-      {kColourCommand,        true,  &MainWindow::Colours},
-      {kHelpContentsCommand,  true,  &MainWindow::HelpContents},
-      {kHelpOnHelpCommand,    true,  &MainWindow::HelpOnHelp},
-      {kAboutCommand,         true,  &MainWindow::About},
-      {kLayoutCommand,        false, &MainWindow::LayOutCubeView},
+      // id                   pauses locked waits  handler
+      {kOpenPatternCommand,   false, true,  true,  &W::OpenPattern},
+      {kSavePatternCommand,   false, true,  false, &W::SavePattern},
+      {kResetCommand,         true,  false, false, &W::Reset},
+      {kShuffleCommand,       false, true,  true,  &W::Shuffle},
+      {kManualShuffleCommand, false, true,  true,  &W::ManualShuffle},
+      {kAutoCommand,          false, true,  false, &W::Auto},
+      {kDemoCommand,          false, true,  true,  &W::Demo},
+      {kExitCommand,          true,  false, false, &W::Exit},
+      {kOpenFunctionsCommand, true,  false, false, &W::OpenFunctions},
+      {kSaveFunctionsCommand, true,  false, false, &W::SaveFunctions},
+      {kViewOptionsCommand,   true,  false, false, &W::ViewOptions},
+      {kColourCommand,        true,  false, false, &W::Colours},
+      {kHelpContentsCommand,  true,  false, false, &W::HelpContents},
+      {kHelpOnHelpCommand,    true,  false, false, &W::HelpOnHelp},
+      {kAboutCommand,         true,  false, false, &W::About},
+      {kLayoutCommand,        false, false, false, &W::LayOutCubeView},
   };
   // clang-format on
   return kCommands;
 }
 
-MainWindow::MainWindow(Application& app, GameState& game, Settings& options,
+MainWindow::MainWindow(Application& app, Game& game, Settings& options,
                        SettingsFile& settingsFile)
     : Window(app, nullptr, "QuivaneParent"),
       game_(game),
       options_(options),
       settingsFile_(settingsFile) {
   Tools.MakeFaceBrushes(options_.FaceColours);
-  game_.List.MoveLists = EmptyMoveLists();
   try {
-    view_ = std::make_unique<CubeView>(*this, "QuivaneChild", game_, options_, Tools);
+    view_ = std::make_unique<CubeView>(*this, "QuivaneChild", game_, layout_, options_, Tools);
   } catch (const DrawingObjectFailure&) {
     app.Fatal("5");  // the main window has no window yet, so the box has no owner
   }
   view_->SetWantsKeyboard(true);
-  panel_ = std::make_unique<Panel>(*this, game_, options_, Tools, *view_, *this);
-  play_ = std::make_unique<AutomaticPlay>(*this, game_, options_, *view_, *panel_, *this, changes_);
-  files_ = std::make_unique<FileCommands>(*this, game_, *view_, *panel_, changes_);
-  dialogs_ = std::make_unique<DialogCommands>(*this, game_, options_, Tools, *view_, changes_);
+  panel_ = std::make_unique<Panel>(*this, game_, layout_, options_, Tools, *view_);
+  cube_ = std::make_unique<CubeCommands>(*this, options_, *view_);
+  files_ = std::make_unique<FileCommands>(*this, game_, *panel_);
+  dialogs_ = std::make_unique<DialogCommands>(*this, game_, options_, Tools, *view_);
 }
 
 // Settings are written only at the end of a run, and only while the frame still holds us. A
@@ -79,7 +78,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::SetupWindow() {
   if (const auto missing = panel_->LoadBitmaps()) App().Fatal(*missing, this);
-  play_->SeedShuffle(
+  cube_->SeedShuffle(
       static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
   Post(WM_COMMAND, kLayoutCommand);
 }
@@ -103,20 +102,19 @@ long MainWindow::HandleMessage(const Message& message) {
       panel_->OnPainted();
       return 0;
     case WM_TURN_DONE:
-      panel_->OnTurnDone(message.wParam);
-      changes_.OnTurnDone();
+      OnTurnDone(message.wParam);
       return 0;
     case WM_SOLVER_STEP:
-      play_->OnSolverStep();
+      Show(game_.Apply(request::SolverStep{}));
       return 0;
     case WM_DEMO_STEP:
-      play_->OnDemoStep();
+      Show(game_.Apply(request::DemoStep{}));
       return 0;
     case WM_RESET_NOW:
-      panel_->ResetAll();
+      Show(game_.Apply(request::Reset{.now = true}));
       return 0;
     case WM_SIZE:
-      game_.Layout = ComputePanelLayout(ClientRect().Width(), ClientRect().Height());
+      layout_ = ComputePanelLayout(ClientRect().Width(), ClientRect().Height());
       LayOutCubeView();
       Invalidate(true);
       return 0;
@@ -125,38 +123,64 @@ long MainWindow::HandleMessage(const Message& message) {
   }
 }
 
-void MainWindow::LayOutCubeView() {
+// A list that moved on to its next turn reports 0, which releases move button 0: it shows
+// resting anyway.
+void MainWindow::OnTurnDone(WParam notice) {
+  request::TurnDone done;
+  if ((notice & kListEnded) != 0)
+    done.listSlot = static_cast<int>(notice & kListSlotMask);
+  else if (notice < kMoveCount)
+    done.move = static_cast<int>(notice);
+  Show(game_.Apply(done));
+}
+
+void MainWindow::Show(const Outcome& outcome) {
+  panel_->Show(outcome);
+  if (outcome.malfunction) ReportMalfunction();
+}
+
+std::optional<Request> MainWindow::LayOutCubeView() {
   const Rect client = ClientRect();
   view_->MoveWindow({0, 0, client.Width() * 70 / 100, client.Height() * 70 / 100});
   Invalidate(true);
+  return std::nullopt;
 }
 
-// An id the table does not have does nothing, as a command nobody handles.
+// An id the table does not have does nothing, as a command nobody handles. The pause ends
+// before the request is applied.
 void MainWindow::OnCommand(unsigned id) {
   const std::span<const Command> table = CommandTable();
   const auto entry =
       std::find_if(table.begin(), table.end(), [id](const Command& c) { return c.id == id; });
   if (entry == table.end()) return;
-  std::optional<ViewPause> pause;
-  if (entry->pausesView) pause.emplace(View());
-  (this->*entry->handler)();
+  if (entry->lockedInAutoPlay && game_.AutoMode()) return;
+  std::optional<Request> change;
+  {
+    std::optional<ViewPause> pause;
+    if (entry->pausesView) pause.emplace(View());
+    change = (this->*entry->handler)();
+  }
+  if (change) Show(entry->waitsForStill ? game_.WhenStill(*change) : game_.Apply(*change));
 }
 
 void MainWindow::ReportMalfunction() {
   App().MessageBox(this, kMalfunctionMessage, Buttons::Ok, Icon::Stop);
 }
 
-void MainWindow::HelpContents() {
+std::optional<Request> MainWindow::HelpContents() {
   App().host().ShowHelp("index.html");
+  return std::nullopt;
 }
 
-void MainWindow::HelpOnHelp() {
+std::optional<Request> MainWindow::HelpOnHelp() {
   App().host().ShowHelp("howto.html");
+  return std::nullopt;
 }
 
 // Through the frame's close path, as its close box: the close query once, then the end.
-void MainWindow::Exit() {
+std::optional<Request> MainWindow::Exit() {
   if (Window* frame = Parent()) frame->Send(WM_CLOSE);
+  return std::nullopt;
 }
 
 // Asked whatever the confirmation setting says. The first box's default is OK, the second's
@@ -164,7 +188,7 @@ void MainWindow::Exit() {
 bool MainWindow::CanClose() {
   ViewPause pause(View());
   const bool agreed = App().MessageBox(this, kExitQuestion, Buttons::OkCancel) == Answer::Ok &&
-                      (game_.Recorder.FunctionsModified == 0 ||
+                      (!game_.State().Recorder.FunctionsModified ||
                        App().MessageBox(this, kUnsavedFunctionsQuestion, Buttons::OkCancel,
                                         Icon::Exclamation, 1) == Answer::Ok);
   if (agreed) pause.Keep();

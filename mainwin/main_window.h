@@ -1,29 +1,32 @@
 #pragma once
 
 // The main window: the cube view at the top left, 70 % of the client width and height, and
-// the function panel in the L-shaped rest. It owns the program-wide pens and brushes.
+// the function panel in the L-shaped rest. It owns the program-wide pens and brushes and the
+// panel's layout, and turns the menu's commands and the cube view's notices into the game's
+// requests.
 
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 
-#include "game/game_state.h"
-#include "mainwin/automatic_play.h"
+#include "game/game.h"
 #include "mainwin/commands.h"
+#include "mainwin/cube_commands.h"
 #include "mainwin/dialog_commands.h"
 #include "mainwin/file_commands.h"
 #include "mainwin/panel.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "state/panel_layout.h"
 #include "view/cube_view.h"
 #include "view/drawing_tools.h"
 
 namespace quivane {
 
-class MainWindow : public platform::Window, public PlayerHost {
+class MainWindow : public platform::Window {
  public:
-  MainWindow(platform::Application& app, GameState& game, Settings& options,
+  MainWindow(platform::Application& app, Game& game, Settings& options,
              SettingsFile& settingsFile);
   ~MainWindow() override;
 
@@ -35,23 +38,17 @@ class MainWindow : public platform::Window, public PlayerHost {
   bool CanClose() override;
 
   CubeView& View() { return *view_; }
+  const PanelLayout& Layout() const { return layout_; }
 
-  // What automatic play and function playback need of the program on screen.
-  const CubeModel& Cube() const override { return view_->Cube(); }
-  TurnResolution Resolution() const override { return options_.Resolution(); }
-  void InvalidateCubeView() override { view_->Invalidate(false); }
-  void ReportMalfunction() override;
-  void DrawSolverMeter(int stepNo, int stepTotal) override {
-    panel_->DrawSolverMeter(stepNo, stepTotal);
-  }
-  void ClearSolverMeter() override { panel_->DrawSolverMeter(0, 0); }
-
-  // Every command the window takes goes through this table. A pausing command runs with the
-  // cube view paused throughout.
+  // Every command the window takes is a row of this table. A pausing command runs its modal
+  // part with the cube view paused; one that automatic play locks out does nothing while it
+  // runs; the request a command makes is applied at once, or once the cube stands still.
   struct Command {
     unsigned id;
     bool pausesView;
-    void (MainWindow::*handler)();
+    bool lockedInAutoPlay;
+    bool waitsForStill;
+    std::optional<Request> (MainWindow::*handler)();
   };
   static std::span<const Command> CommandTable();
 
@@ -59,30 +56,36 @@ class MainWindow : public platform::Window, public PlayerHost {
 
  private:
   void OnCommand(unsigned id);
-  void LayOutCubeView();
-  void Exit();
-  void Reset() { panel_->ResetCommand(); }
-  void Shuffle() { play_->ShuffleCommand(); }
-  void Auto() { play_->AutoCommand(); }
-  void Demo() { play_->DemoCommand(); }
-  void OpenPattern() { files_->OpenPattern(); }
-  void SavePattern() { files_->SavePattern(); }
-  void OpenFunctions() { files_->OpenFunctions(); }
-  void SaveFunctions() { files_->SaveFunctions(); }
-  void Colours() { dialogs_->Colours(); }
-  void ManualShuffle() { dialogs_->ManualShuffle(); }
-  void ViewOptions() { dialogs_->ViewOptions(); }
-  void About() { dialogs_->About(); }
-  void HelpContents();
-  void HelpOnHelp();
+  void OnTurnDone(platform::WParam notice);
+  // What a request did, on screen: the panel's elements, the cube view, the malfunction box
+  // last, since it lets other messages run.
+  void Show(const Outcome& outcome);
+  void ReportMalfunction();
 
-  GameState& game_;
+  std::optional<Request> LayOutCubeView();
+  std::optional<Request> Exit();
+  std::optional<Request> Reset() { return cube_->Reset(); }
+  std::optional<Request> Shuffle() { return cube_->Shuffle(); }
+  std::optional<Request> Auto() { return cube_->Auto(); }
+  std::optional<Request> Demo() { return cube_->Demo(); }
+  std::optional<Request> OpenPattern() { return files_->OpenPattern(); }
+  std::optional<Request> SavePattern() { return files_->SavePattern(); }
+  std::optional<Request> OpenFunctions() { return files_->OpenFunctions(); }
+  std::optional<Request> SaveFunctions() { return files_->SaveFunctions(); }
+  std::optional<Request> Colours() { return dialogs_->Colours(); }
+  std::optional<Request> ManualShuffle() { return dialogs_->ManualShuffle(); }
+  std::optional<Request> ViewOptions() { return dialogs_->ViewOptions(); }
+  std::optional<Request> About() { return dialogs_->About(); }
+  std::optional<Request> HelpContents();
+  std::optional<Request> HelpOnHelp();
+
+  Game& game_;
   Settings& options_;
   SettingsFile& settingsFile_;
+  PanelLayout layout_;  // recomputed with every size of the window
   std::unique_ptr<CubeView> view_;
   std::unique_ptr<Panel> panel_;
-  WholeCubeChanges changes_{game_};
-  std::unique_ptr<AutomaticPlay> play_;
+  std::unique_ptr<CubeCommands> cube_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<DialogCommands> dialogs_;
 };

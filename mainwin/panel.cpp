@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "mainwin/view_pause.h"
+#include "mainwin/cube_commands.h"
 #include "platform/application.h"
-#include "view/notices.h"
 
 namespace quivane {
 
@@ -12,237 +11,156 @@ using namespace platform;
 
 namespace {
 
-constexpr std::string_view kResetQuestion = "本当にリセットしますか。";
-
-PanelRect StickerMapBounds(const PanelLayout& layout) {
-  PanelRect bounds = layout.StickerMap[0][0];
+Rect StickerMapBounds(const PanelLayout& layout) {
+  Rect bounds = layout.StickerMap[0][0];
   for (const auto& face : layout.StickerMap)
-    for (const PanelRect& cell : face) {
-      bounds.left = std::min(bounds.left, cell.left);
-      bounds.top = std::min(bounds.top, cell.top);
-      bounds.right = std::max(bounds.right, cell.right);
-      bounds.bottom = std::max(bounds.bottom, cell.bottom);
-    }
+    for (const Rect& cell : face) bounds = Union(bounds, cell);
   return bounds;
 }
 
 }  // namespace
 
-Panel::Panel(Window& mainWindow, GameState& game, const Settings& options,
-             const DrawingTools& tools, CubeView& view, PlayerHost& host)
-    : main_(mainWindow), game_(game), options_(options), tools_(tools), view_(view), host_(host) {}
+Panel::Panel(Window& mainWindow, Game& game, const PanelLayout& layout, const Settings& options,
+             const DrawingTools& tools, CubeView& view)
+    : main_(mainWindow),
+      game_(game),
+      layout_(layout),
+      options_(options),
+      view_(view),
+      painter_(tools, bitmaps_) {}
 
 // Single elements are drawn straight onto the window and shown, without a full paint.
 template <typename Draw>
-void Panel::DrawNow(Draw&& draw, const PanelRect* area) {
+void Panel::DrawNow(Draw&& draw, const Rect* area) {
   if (!main_.IsCreated() || !bitmaps_.Complete()) return;
-  // The hit rectangle includes its right and bottom edges; the drawing never goes past them.
-  main_.DrawNow(
-      area ? Rect{area->left, area->top, area->right + 1, area->bottom + 1} : main_.ClientRect(),
-      draw);
+  main_.DrawNow(area ? *area : main_.ClientRect(), draw);
 }
 
-void Panel::Button(const PanelRect& r, const Bitmap& look) {
+void Panel::Button(const Rect& r, const Bitmap& look) {
   DrawNow([&](DeviceContext& dc) { painter_.DrawButton(dc, r, look); }, &r);
 }
 
 void Panel::Paint(DeviceContext& dc, int cx, int cy) {
   if (!bitmaps_.Complete()) main_.App().Fatal("6", &main_);
-  painter_.PaintPanel(dc, cx, cy, {game_, view_.Cube(), view_.PaintRate});
+  painter_.PaintPanel(dc, cx, cy, {game_.State(), game_.Cube(), layout_, view_.PaintRate});
 }
 
 void Panel::OnPainted() {
-  DrawNow(
-      [&](DeviceContext& dc) {
-        painter_.DrawSpeedMeter(dc, game_.Layout.SpeedMeter, view_.PaintRate);
-      },
-      &game_.Layout.SpeedMeter);
+  DrawNow([&](DeviceContext& dc) { painter_.DrawSpeedMeter(dc, layout_.SpeedMeter, view_.PaintRate); },
+          &layout_.SpeedMeter);
 }
 
-// Releases the element whose turn or list has just been committed; the sticker map follows.
-void Panel::OnTurnDone(WParam notice) {
-  const PanelLayout& layout = game_.Layout;
-  if ((notice & kListEnded) != 0) {
-    const WParam slot = notice & kListSlotMask;
-    if (slot < kFunctionSlotCount) Button(layout.FunctionButtons[slot], bitmaps_.Btn0);
-  } else if (notice < kMoveCount) {
-    Button(layout.MoveButtons[notice], notice < 18 ? bitmaps_.Btn0 : bitmaps_.Btnb0);
+void Panel::Show(const Outcome& outcome) {
+  for (const ElementChange& change : outcome) ShowElement(change);
+  if (outcome.zoomChanged) view_.ZoomButtonsChanged();
+  if (outcome.viewChanged) view_.Invalidate(false);
+}
+
+void Panel::ShowElement(const ElementChange& change) {
+  const GameState& game = game_.State();
+  const auto look = [&]() -> const Bitmap& {
+    return painter_.Look(game, change.element, change.index, change.pressed);
+  };
+  switch (change.element) {
+    case PanelElement::MoveButton:
+      Button(layout_.MoveButtons[change.index], look());
+      break;
+    case PanelElement::FunctionButton:
+      Button(layout_.FunctionButtons[change.index], look());
+      break;
+    case PanelElement::RecordButton:
+      Button(layout_.RecordButton, look());
+      break;
+    case PanelElement::FilterSwitch:
+      Button(layout_.FilterSwitch, look());
+      break;
+    case PanelElement::FilterButton:
+      Button(layout_.FilterButtons[change.index], look());
+      break;
+    case PanelElement::AllFunctionButtons:
+      DrawNow([&](DeviceContext& dc) { painter_.DrawFunctionButtons(dc, layout_, game); });
+      break;
+    case PanelElement::RecordMeter:
+      DrawNow([&](DeviceContext& dc) {
+        painter_.DrawRecordMeter(dc, layout_.RecordMeter, game.Recorder.RecordCount);
+      }, &layout_.RecordMeter);
+      break;
+    case PanelElement::SolverMeter:
+      DrawNow([&](DeviceContext& dc) {
+        painter_.DrawSolverMeter(dc, layout_.SolverMeter, game.Auto.StepNo, game.Auto.StepTotal);
+      }, &layout_.SolverMeter);
+      break;
+    case PanelElement::StickerMap: {
+      const Rect map = StickerMapBounds(layout_);
+      DrawNow([&](DeviceContext& dc) { painter_.DrawStickerMap(dc, layout_, game_.Cube()); }, &map);
+      break;
+    }
+    case PanelElement::FilterAndStickerMap:
+      DrawNow([&](DeviceContext& dc) {
+        painter_.DrawFilter(dc, layout_, game);
+        painter_.DrawStickerMap(dc, layout_, game_.Cube());
+      });
+      break;
+    // The meters are cleared, the speed meter too, and the buttons show the state reset.
+    case PanelElement::ResetElements:
+      DrawNow([&](DeviceContext& dc) {
+        painter_.DrawFilter(dc, layout_, game);
+        painter_.DrawStickerMap(dc, layout_, game_.Cube());
+        painter_.DrawSolverMeter(dc, layout_.SolverMeter, 0, 0);
+        painter_.DrawSpeedMeter(dc, layout_.SpeedMeter, 0);
+        painter_.DrawRecordMeter(dc, layout_.RecordMeter, 0);
+        painter_.DrawButton(dc, layout_.RecordButton,
+                            painter_.Look(game, PanelElement::RecordButton, 0, false));
+        painter_.DrawFunctionButtons(dc, layout_, game);
+      });
+      break;
+    case PanelElement::WholePanel:
+      main_.Invalidate(false);
+      break;
   }
-  RedrawStickerMap();
 }
 
-void Panel::RedrawStickerMap() {
-  const PanelRect map = StickerMapBounds(game_.Layout);
-  DrawNow([&](DeviceContext& dc) { painter_.DrawStickerMap(dc, game_.Layout, view_.Cube()); },
-          &map);
+void Panel::PressZoomButton(int button) {
+  Show(game_.Apply(request::HoldZoom{button}));
+  Button(layout_.ZoomButtons[button],
+         painter_.Look(button == 0 ? PlainButton::ZoomIn : PlainButton::ZoomOut, true));
 }
 
-void Panel::DrawFilterAndStickerMap(DeviceContext& dc) const {
-  const PanelLayout& layout = game_.Layout;
-  const ColourFilter& filter = game_.Filter;
-  painter_.DrawButton(dc, layout.FilterSwitch, filter.FilterOn == 1 ? bitmaps_.Btn : bitmaps_.Btn0);
-  for (int i = 0; i < kFaceCount; ++i)
-    painter_.DrawButton(dc, layout.FilterButtons[i],
-                        filter.FilterButtons[i] == 1 ? bitmaps_.Btn0 : bitmaps_.Btn);
-  painter_.DrawStickerMap(dc, layout, view_.Cube());
-}
-
-void Panel::RedrawFilterAndStickerMap() {
-  DrawNow([&](DeviceContext& dc) { DrawFilterAndStickerMap(dc); });
-}
-
-void Panel::RedrawRecordMeter() {
-  const PanelRect& meter = game_.Layout.RecordMeter;
-  DrawNow(
-      [&](DeviceContext& dc) { painter_.DrawRecordMeter(dc, meter, game_.Recorder.RecordCount); },
-      &meter);
-}
-
-const Bitmap& Panel::SlotLook(int slot) const {
-  return game_.List.MoveLists[slot][0] < 0 ? bitmaps_.Func0 : bitmaps_.Btn0;
-}
-
-void Panel::RedrawFunctionButtons() {
-  DrawNow([&](DeviceContext& dc) {
-    for (int i = 0; i < kFunctionSlotCount; ++i)
-      painter_.DrawButton(dc, game_.Layout.FunctionButtons[i], SlotLook(i));
-  });
-}
-
-void Panel::DrawSolverMeter(int stepNo, int stepTotal) {
-  const PanelRect& meter = game_.Layout.SolverMeter;
-  DrawNow([&](DeviceContext& dc) { painter_.DrawSolverMeter(dc, meter, stepNo, stepTotal); },
-          &meter);
-}
-
-bool Panel::ConfirmReset() {
-  ViewPause pause(view_);
-  if (options_.ConfirmDialogs == 0) return true;
-  return main_.App().MessageBox(&main_, kResetQuestion, Buttons::OkCancel) == Answer::Ok;
-}
-
-// A turn under way is not cut short here: its next tick hands the reset over (WM_RESET_NOW).
-void Panel::ResetNowOrAfterTheTurn() {
-  if (game_.Turn.TicksLeft == 0)
-    ResetAll();
-  else
-    game_.Turn.ResetPending = true;
-}
-
-void Panel::ResetCommand() {
-  if (ConfirmReset()) ResetNowOrAfterTheTurn();
-}
-
-void Panel::ResetAll() {
-  game_.Recorder.Recording = 0;
-  game_.Recorder.RecordCount = 0;
-  game_.List.PlayPos = -1;
-  game_.Auto.AutoMode = false;
-  game_.Auto.SolverNext = false;
-  game_.Auto.SolverActive = false;
-  game_.Auto.DemoNext = false;
-  game_.Auto.StepNo = 0;
-  game_.Turn.CurMove = 0;
-  game_.Turn.TicksLeft = 0;
-  game_.Turn.CommandWaiting = 0;
-  view_.ResetCube();
-
-  const PanelLayout& layout = game_.Layout;
-  DrawNow([&](DeviceContext& dc) {
-    DrawFilterAndStickerMap(dc);
-    painter_.DrawSolverMeter(dc, layout.SolverMeter, 0, 0);
-    painter_.DrawSpeedMeter(dc, layout.SpeedMeter, 0);
-    painter_.DrawRecordMeter(dc, layout.RecordMeter, 0);
-    painter_.DrawButton(dc, layout.RecordButton, bitmaps_.Btn0);
-    for (int i = 0; i < kFunctionSlotCount; ++i)
-      painter_.DrawButton(dc, layout.FunctionButtons[i], SlotLook(i));
-  });
-  view_.Invalidate(false);
-}
-
-// Through the panel, ColourShown is all 1 with the filter off and FilterButtons with it on.
-void Panel::ApplyFilter() {
-  ColourFilter& filter = game_.Filter;
-  if (filter.FilterOn == 0)
-    filter.ColourShown.fill(1);
-  else
-    filter.ColourShown = filter.FilterButtons;
-  Button(game_.Layout.FilterSwitch, filter.FilterOn == 0 ? bitmaps_.Btn0 : bitmaps_.Btn);
-  view_.Invalidate(false);
-}
-
-// A turn from a move button shows on the record meter at once, recorded or not.
-void Panel::PressMoveButton(int move) {
-  Button(game_.Layout.MoveButtons[move], move < 18 ? bitmaps_.Btn : bitmaps_.Btnb);
-  game_.Turn.StartTurn(move, options_.Resolution());
-  if (game_.Recorder.Recording == 1) {
-    game_.Recorder.RecordMove(move);
-    RedrawRecordMeter();
-  }
-  view_.Invalidate(false);
-}
-
-// Every element hit acts, in this order; in a window small enough for rectangles to meet, one
-// press may act on several.
 void Panel::MouseDown(int x, int y) {
-  const PanelLayout& layout = game_.Layout;
-  if (layout.ResetButton.Contains(x, y)) {
-    if (!ConfirmReset()) return;
-    if (options_.ConfirmDialogs == 0) Button(layout.ResetButton, bitmaps_.ResetB);
-    ResetNowOrAfterTheTurn();
+  const auto hit = [x, y](const Rect& r) { return HitIncludingEdges(r, x, y); };
+  if (hit(layout_.ResetButton)) {
+    if (!ConfirmReset(main_, options_, view_)) return;
+    if (options_.ConfirmDialogs == 0) Button(layout_.ResetButton, painter_.Look(PlainButton::Reset, true));
+    Show(game_.Apply(request::Reset{}));
   }
-  ViewerState& viewer = game_.Viewer;
-  if (layout.ZoomButtons[0].Contains(x, y)) {
-    viewer.ZoomInHeld = true;
-    view_.ZoomButtonsChanged();
-    viewer.MoveViewer(-1000);
-    Button(layout.ZoomButtons[0], bitmaps_.Btn);
-    view_.Invalidate(false);
-  }
-  if (layout.ZoomButtons[1].Contains(x, y)) {
-    viewer.ZoomOutHeld = true;
-    view_.ZoomButtonsChanged();
-    viewer.MoveViewer(1000);
-    Button(layout.ZoomButtons[1], bitmaps_.Btn);
-    view_.Invalidate(false);
-  }
-  ColourFilter& filter = game_.Filter;
-  if (layout.FilterSwitch.Contains(x, y)) {
-    filter.FilterOn = 1 - filter.FilterOn;
-    ApplyFilter();
-  }
+  for (int button = 0; button < 2; ++button)
+    if (hit(layout_.ZoomButtons[button])) PressZoomButton(button);
+  if (hit(layout_.FilterSwitch)) Show(game_.Apply(request::ToggleFilter{}));
   for (int i = 0; i < kFaceCount; ++i) {
-    if (!layout.FilterButtons[i].Contains(x, y)) continue;
-    filter.FilterButtons[i] = filter.FilterButtons[i] == 0 ? 1 : 0;
-    Button(layout.FilterButtons[i], filter.FilterButtons[i] == 1 ? bitmaps_.Btn0 : bitmaps_.Btn);
-    ApplyFilter();
+    if (!hit(layout_.FilterButtons[i])) continue;
+    Show(game_.Apply(request::ToggleFilterColour{i}));
     break;
   }
-  if (game_.Auto.AutoMode || game_.List.ListPlaying()) return;
-  if (layout.RecordButton.Contains(x, y)) PressRecordButton();
+  if (hit(layout_.RecordButton)) PressRecordButton();
   int move = -1;
   for (int i = 0; i < kMoveCount; ++i)
-    if (layout.MoveButtons[i].Contains(x, y)) move = i;
-  if (move < 0) {
-    int slot = -1;
-    for (int i = 0; i < kFunctionSlotCount; ++i)
-      if (layout.FunctionButtons[i].Contains(x, y)) slot = i;
-    if (slot >= 0) PressFunctionButton(slot);
-  } else if (game_.Turn.TicksLeft == 0) {
-    PressMoveButton(move);
+    if (hit(layout_.MoveButtons[i])) move = i;
+  if (move >= 0) {
+    Show(game_.Apply(request::PlayerTurn{move, TurnSource::MoveButton}));
+    return;
   }
+  int slot = -1;
+  for (int i = 0; i < kFunctionSlotCount; ++i)
+    if (hit(layout_.FunctionButtons[i])) slot = i;
+  if (slot >= 0) PressFunctionButton(slot);
 }
 
-// Any release over the main window lets go of the zoom and reset buttons, pressed or not.
 void Panel::MouseUp() {
-  game_.Viewer.ZoomInHeld = false;
-  game_.Viewer.ZoomOutHeld = false;
-  view_.ZoomButtonsChanged();
-  const PanelLayout& layout = game_.Layout;
+  Show(game_.Apply(request::ReleaseZoom{}));
   DrawNow([&](DeviceContext& dc) {
-    painter_.DrawButton(dc, layout.ZoomButtons[0], bitmaps_.Btn0);
-    painter_.DrawButton(dc, layout.ZoomButtons[1], bitmaps_.Btn0);
-    painter_.DrawButton(dc, layout.ResetButton, bitmaps_.ResetB0);
+    painter_.DrawButton(dc, layout_.ZoomButtons[0], painter_.Look(PlainButton::ZoomIn, false));
+    painter_.DrawButton(dc, layout_.ZoomButtons[1], painter_.Look(PlainButton::ZoomOut, false));
+    painter_.DrawButton(dc, layout_.ResetButton, painter_.Look(PlainButton::Reset, false));
   });
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 
-// The function panel on the main window: its full paint, the single elements it redraws at once
-// when their state changes, what a press and a release of the mouse over it do, and the reset
-// that puts everything back to the start.
+// The function panel on the main window: its full paint, the clicks that become the game's
+// requests, and the single elements redrawn at once from what a request changed.
 
 #include <optional>
 #include <string_view>
 
-#include "automation/player_host.h"
-#include "game/game_state.h"
+#include "game/game.h"
 #include "mainwin/panel_painter.h"
 #include "platform/window.h"
 #include "settings/settings.h"
+#include "state/panel_layout.h"
 #include "view/cube_view.h"
 #include "view/drawing_tools.h"
 
@@ -19,62 +18,45 @@ namespace quivane {
 
 class Panel {
  public:
-  Panel(platform::Window& mainWindow, GameState& game, const Settings& options,
-        const DrawingTools& tools, CubeView& view, PlayerHost& host);
+  Panel(platform::Window& mainWindow, Game& game, const PanelLayout& layout,
+        const Settings& options, const DrawingTools& tools, CubeView& view);
 
   // The nine pictures; on failure the mark of the first missing one, for the fatal message.
   std::optional<std::string_view> LoadBitmaps() { return bitmaps_.Load(); }
 
   void Paint(platform::DeviceContext& dc, int cx, int cy);
+  // Every element hit acts, in the panel's order; in a window small enough for rectangles to
+  // meet, one press may act on several.
   void MouseDown(int x, int y);
+  // Any release over the main window lets go of the zoom and reset buttons, pressed or not.
   void MouseUp();
-
-  // The cube view's notices: a paint finished (the speed meter), a turn was committed.
+  // The cube view finished a paint: the speed meter follows its rate.
   void OnPainted();
-  void OnTurnDone(platform::WParam notice);
 
-  // The Reset command: asks first when confirmations are on, and waits for a turn that animates.
-  void ResetCommand();
-  // Everything back to the start: the cube solved, automatic play and recording stopped, and a
-  // command that waited for the cube to stand still dropped.
-  void ResetAll();
-
-  // Redrawn at once after the cube changed as a whole: the sticker map, with the filter too.
-  void RedrawStickerMap();
-  void RedrawFilterAndStickerMap();
-  // The solver meter at stepNo / stepTotal; empty for 0 / 0.
-  void DrawSolverMeter(int stepNo, int stepTotal);
-  // The 15 function buttons, each in the look of its slot.
-  void RedrawFunctionButtons();
+  // What a request changed: its panel elements redrawn at once, in order, the zoom timer and
+  // the cube view told.
+  void Show(const Outcome& outcome);
 
  private:
   // Draws straight onto the window and shows the part drawn, or all of it without `area`.
   template <typename Draw>
-  void DrawNow(Draw&& draw, const PanelRect* area = nullptr);
-  void Button(const PanelRect& r, const platform::Bitmap& look);
-  // Asks the reset question when confirmations are on; false when the player declined.
-  bool ConfirmReset();
-  void ResetNowOrAfterTheTurn();
-  void ApplyFilter();
-  void DrawFilterAndStickerMap(platform::DeviceContext& dc) const;
-  void PressMoveButton(int move);
+  void DrawNow(Draw&& draw, const Rect* area = nullptr);
+  void Button(const Rect& r, const platform::Bitmap& look);
+  void ShowElement(const ElementChange& change);
+  void PressZoomButton(int button);
 
   // The record and function buttons.
   void PressRecordButton();
   void PressFunctionButton(int slot);
   void RegisterRecording(int slot);
-  void PlayFunction(int slot);
-  void RedrawRecordMeter();
-  const platform::Bitmap& SlotLook(int slot) const;
 
   platform::Window& main_;
-  GameState& game_;
+  Game& game_;
+  const PanelLayout& layout_;
   const Settings& options_;
-  const DrawingTools& tools_;
   CubeView& view_;
-  PlayerHost& host_;
   PanelBitmaps bitmaps_;
-  PanelPainter painter_{tools_, bitmaps_};
+  PanelPainter painter_;
 };
 
 }  // namespace quivane

@@ -1,7 +1,6 @@
 #include "mainwin/panel_painter.h"
 
 #include <array>
-#include <utility>
 
 namespace quivane {
 
@@ -9,51 +8,90 @@ using namespace platform;
 
 namespace {
 
-Rect ToRect(const PanelRect& r) {
-  return {r.left, r.top, r.right, r.bottom};
-}
-
 Rect WholeOf(const Bitmap& b) {
   return {0, 0, b.Width(), b.Height()};
 }
 
+struct PanelResource {
+  Bitmap PanelBitmaps::*bitmap;
+  std::string_view name;
+  std::string_view mark;  // of the fatal message when it cannot be loaded
+};
+
+// In the order and with the marks the fatal messages have always used.
+constexpr std::array<PanelResource, 9> kPanelResources{{
+    {&PanelBitmaps::ResetUp, "ResetB0", "7a"},
+    {&PanelBitmaps::ResetDown, "ResetB", "7b"},
+    {&PanelBitmaps::ButtonUp, "Btn0", "7c"},
+    {&PanelBitmaps::EmptySlot, "Func0", "7d"},
+    {&PanelBitmaps::ButtonDown, "Btn", "8"},
+    {&PanelBitmaps::WideButtonUp, "Btnb0", "9"},
+    {&PanelBitmaps::WideButtonDown, "Btnb", "10"},
+    {&PanelBitmaps::CubeBackdrop, "Bcube", "11"},
+    {&PanelBitmaps::BottomBackdrop, "Bbottom", "12"},
+}};
+
 }  // namespace
 
 std::optional<std::string_view> PanelBitmaps::Load() {
-  // The order and marks the fatal messages have always used.
-  const std::array<std::pair<Bitmap*, std::pair<std::string_view, std::string_view>>, 9> kAll{{
-      {&ResetB0, {"ResetB0", "7a"}},
-      {&ResetB, {"ResetB", "7b"}},
-      {&Btn0, {"Btn0", "7c"}},
-      {&Func0, {"Func0", "7d"}},
-      {&Btn, {"Btn", "8"}},
-      {&Btnb0, {"Btnb0", "9"}},
-      {&Btnb, {"Btnb", "10"}},
-      {&Bcube, {"Bcube", "11"}},
-      {&Bbottom, {"Bbottom", "12"}},
-  }};
-  for (const auto& [bitmap, names] : kAll) {
-    *bitmap = Bitmap::Load(names.first);
-    if (bitmap->IsNull()) return names.second;
+  for (const PanelResource& resource : kPanelResources) {
+    Bitmap& bitmap = this->*resource.bitmap;
+    bitmap = Bitmap::Load(resource.name);
+    if (bitmap.IsNull()) return resource.mark;
   }
   return std::nullopt;
 }
 
 bool PanelBitmaps::Complete() const {
-  for (const Bitmap* b : {&ResetB0, &ResetB, &Btn0, &Func0, &Btn, &Btnb0, &Btnb, &Bcube, &Bbottom})
-    if (b->IsNull()) return false;
+  for (const PanelResource& resource : kPanelResources)
+    if ((this->*resource.bitmap).IsNull()) return false;
   return true;
 }
 
-void PanelPainter::DrawButton(DeviceContext& dc, const PanelRect& r, const Bitmap& look) const {
-  dc.StretchCopy(ToRect(r), look, WholeOf(look));
+// Moves 18-23 turn the whole cube and have the wide buttons. A filter button shows pressed
+// while its colour is hidden, the switch while the filter is on.
+const Bitmap& PanelPainter::Look(const GameState& game, PanelElement element, int index,
+                                 bool pressed) const {
+  const PanelBitmaps& b = bitmaps_;
+  switch (element) {
+    case PanelElement::MoveButton:
+      if (index >= 18) return pressed ? b.WideButtonDown : b.WideButtonUp;
+      return pressed ? b.ButtonDown : b.ButtonUp;
+    case PanelElement::FunctionButton:
+      if (pressed) return b.ButtonDown;
+      return game.List.SlotEmpty(index) ? b.EmptySlot : b.ButtonUp;
+    case PanelElement::RecordButton:
+      return game.Recorder.Recording ? b.ButtonDown : b.ButtonUp;
+    case PanelElement::FilterSwitch:
+      return game.Filter.FilterOn ? b.ButtonDown : b.ButtonUp;
+    case PanelElement::FilterButton:
+      return game.Filter.FilterButtons[index] ? b.ButtonUp : b.ButtonDown;
+    default:
+      return b.ButtonUp;
+  }
+}
+
+const Bitmap& PanelPainter::Look(PlainButton button, bool pressed) const {
+  if (button == PlainButton::Reset) return pressed ? bitmaps_.ResetDown : bitmaps_.ResetUp;
+  return pressed ? bitmaps_.ButtonDown : bitmaps_.ButtonUp;
+}
+
+void PanelPainter::DrawButton(DeviceContext& dc, const Rect& r, const Bitmap& look) const {
+  dc.StretchCopy(r, look, WholeOf(look));
 }
 
 // The pen draws the border, the brush the inside; right and bottom are left out.
-void PanelPainter::DrawCell(DeviceContext& dc, const PanelRect& r, const Brush& brush) const {
+void PanelPainter::DrawCell(DeviceContext& dc, const Rect& r, const Brush& brush) const {
   dc.SelectPen(tools_.BlackPen);
   dc.SelectBrush(brush);
-  dc.Rectangle(ToRect(r));
+  dc.Rectangle(r);
+}
+
+void PanelPainter::DrawFilter(DeviceContext& dc, const PanelLayout& layout,
+                              const GameState& game) const {
+  DrawButton(dc, layout.FilterSwitch, Look(game, PanelElement::FilterSwitch, 0, false));
+  for (int i = 0; i < kFaceCount; ++i)
+    DrawButton(dc, layout.FilterButtons[i], Look(game, PanelElement::FilterButton, i, false));
 }
 
 void PanelPainter::DrawStickerMap(DeviceContext& dc, const PanelLayout& layout,
@@ -66,7 +104,13 @@ void PanelPainter::DrawStickerMap(DeviceContext& dc, const PanelLayout& layout,
     }
 }
 
-void PanelPainter::DrawOutline(DeviceContext& dc, const PanelRect& r) const {
+void PanelPainter::DrawFunctionButtons(DeviceContext& dc, const PanelLayout& layout,
+                                       const GameState& game) const {
+  for (int i = 0; i < kFunctionSlotCount; ++i)
+    DrawButton(dc, layout.FunctionButtons[i], Look(game, PanelElement::FunctionButton, i, false));
+}
+
+void PanelPainter::DrawOutline(DeviceContext& dc, const Rect& r) const {
   dc.SelectPen(tools_.BlackPen);
   dc.MoveTo({r.left, r.top});
   dc.LineTo({r.left, r.bottom});
@@ -75,64 +119,60 @@ void PanelPainter::DrawOutline(DeviceContext& dc, const PanelRect& r) const {
   dc.LineTo({r.left, r.top});
 }
 
-void PanelPainter::DrawTrack(DeviceContext& dc, const PanelRect& r) const {
+void PanelPainter::DrawTrack(DeviceContext& dc, const Rect& r) const {
   DrawCell(dc, r, tools_.GreyBrush);
 }
 
 // `fill` is how far the bar reaches, in pixels from the left edge, truncated toward zero.
-void PanelPainter::DrawFill(DeviceContext& dc, const PanelRect& r, double fill,
+void PanelPainter::DrawFill(DeviceContext& dc, const Rect& r, double fill,
                             const Brush& brush) const {
   const int right = static_cast<int>(fill + r.left);
   DrawCell(dc, {r.left, r.top, right, r.bottom}, brush);
 }
 
-void PanelPainter::DrawSpeedMeter(DeviceContext& dc, const PanelRect& r, int paintRate) const {
+void PanelPainter::DrawSpeedMeter(DeviceContext& dc, const Rect& r, int paintRate) const {
   DrawTrack(dc, r);
   DrawFill(dc, r, (r.right - r.left) * 0.01 * paintRate, tools_.GreenBrush);
 }
 
-void PanelPainter::DrawSolverMeter(DeviceContext& dc, const PanelRect& r, int stepNo,
+void PanelPainter::DrawSolverMeter(DeviceContext& dc, const Rect& r, int stepNo,
                                    int stepTotal) const {
   DrawTrack(dc, r);
   if (stepNo != 0 && stepTotal != 0)
     DrawFill(dc, r, static_cast<double>(r.right - r.left) / stepTotal * stepNo, tools_.BlueBrush);
 }
 
-void PanelPainter::DrawRecordMeter(DeviceContext& dc, const PanelRect& r, int recordCount) const {
+void PanelPainter::DrawRecordMeter(DeviceContext& dc, const Rect& r, int recordCount) const {
   DrawTrack(dc, r);
   if (recordCount != 0)
     DrawFill(dc, r, (r.right - r.left) * (1.0 / 30.0) * recordCount, tools_.BlueBrush);
 }
 
 void PanelPainter::PaintPanel(DeviceContext& dc, int cx, int cy, const PanelShows& shows) const {
-  const PanelLayout& layout = shows.Game.Layout;
-  const ColourFilter& filter = shows.Game.Filter;
+  const PanelLayout& layout = shows.Layout;
+  const GameState& game = shows.Game;
   const int x0 = cx * 7 / 10, y0 = cy * 7 / 10;
-  dc.StretchCopy({x0, 0, cx, y0}, bitmaps_.Bcube, WholeOf(bitmaps_.Bcube));
-  dc.StretchCopy({0, y0, cx, cy}, bitmaps_.Bbottom, WholeOf(bitmaps_.Bbottom));
-  DrawButton(dc, layout.ResetButton, bitmaps_.ResetB0);
+  dc.StretchCopy({x0, 0, cx, y0}, bitmaps_.CubeBackdrop, WholeOf(bitmaps_.CubeBackdrop));
+  dc.StretchCopy({0, y0, cx, cy}, bitmaps_.BottomBackdrop, WholeOf(bitmaps_.BottomBackdrop));
+  DrawButton(dc, layout.ResetButton, Look(PlainButton::Reset, false));
   for (int i = 0; i < kMoveCount; ++i)
-    DrawButton(dc, layout.MoveButtons[i], i < 18 ? bitmaps_.Btn0 : bitmaps_.Btnb0);
-  for (int i = 0; i < kFunctionSlotCount; ++i) {
-    const bool empty = shows.Game.List.MoveLists[i][0] < 0;
-    DrawButton(dc, layout.FunctionButtons[i], empty ? bitmaps_.Func0 : bitmaps_.Btn0);
-  }
-  for (const PanelRect& zoom : layout.ZoomButtons) DrawButton(dc, zoom, bitmaps_.Btn0);
-  DrawButton(dc, layout.RecordButton,
-             shows.Game.Recorder.Recording == 0 ? bitmaps_.Btn0 : bitmaps_.Btn);
+    DrawButton(dc, layout.MoveButtons[i], Look(game, PanelElement::MoveButton, i, false));
+  DrawFunctionButtons(dc, layout, game);
+  DrawButton(dc, layout.ZoomButtons[0], Look(PlainButton::ZoomIn, false));
+  DrawButton(dc, layout.ZoomButtons[1], Look(PlainButton::ZoomOut, false));
+  DrawButton(dc, layout.RecordButton, Look(game, PanelElement::RecordButton, 0, false));
   for (int i = 0; i < kFaceCount; ++i) {
     DrawCell(dc, layout.ColourSwatches[i], tools_.FaceBrushes[i]);
-    DrawButton(dc, layout.FilterButtons[i],
-               filter.FilterButtons[i] == 0 ? bitmaps_.Btn : bitmaps_.Btn0);
+    DrawButton(dc, layout.FilterButtons[i], Look(game, PanelElement::FilterButton, i, false));
   }
-  DrawButton(dc, layout.FilterSwitch, filter.FilterOn == 0 ? bitmaps_.Btn0 : bitmaps_.Btn);
+  DrawButton(dc, layout.FilterSwitch, Look(game, PanelElement::FilterSwitch, 0, false));
   DrawStickerMap(dc, layout, shows.Cube);
   DrawOutline(dc, layout.SpeedMeter);
   DrawSpeedMeter(dc, layout.SpeedMeter, shows.PaintRate);
   DrawOutline(dc, layout.SolverMeter);
-  DrawSolverMeter(dc, layout.SolverMeter, shows.Game.Auto.StepNo, shows.Game.Auto.StepTotal);
+  DrawSolverMeter(dc, layout.SolverMeter, game.Auto.StepNo, game.Auto.StepTotal);
   DrawOutline(dc, layout.RecordMeter);
-  DrawRecordMeter(dc, layout.RecordMeter, shows.Game.Recorder.RecordCount);
+  DrawRecordMeter(dc, layout.RecordMeter, game.Recorder.RecordCount);
 }
 
 }  // namespace quivane

@@ -52,7 +52,30 @@ class CubeModel {
   using FaceQuads = std::array<std::array<std::array<int, 4>, kSlotCount>, kPositionCount>;
   using PositionMap = std::array<int, kPositionCount>;
 
+  // The cube between turns: bodies on the grid, both maps and the stickers. The face quads
+  // never change, so they are not kept. A few kilobytes, copied freely.
+  struct Position {
+    Vertices CubieVertex{};
+    FaceColours CubieFaceColour{};
+    PositionMap BodyAt{};
+    PositionMap CubieAt{};
+    StickerGrid Sticker{};
+    bool operator==(const Position&) const = default;
+  };
+
   CubeModel() { ResetCube(); }
+
+  // Meaningful only while no layer stands part-turned.
+  Position TakePosition() const {
+    return {CubieVertex_, CubieFaceColour_, BodyAt_, CubieAt_, Sticker_};
+  }
+  void RestorePosition(const Position& position) {
+    CubieVertex_ = position.CubieVertex;
+    CubieFaceColour_ = position.CubieFaceColour;
+    BodyAt_ = position.BodyAt;
+    CubieAt_ = position.CubieAt;
+    Sticker_ = position.Sticker;
+  }
 
   void ResetCube();
   int GetCubieAt(int position) const { return CubieAt_[position]; }

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "game/turn_resolution.h"
+#include "state/turn_resolution.h"
 
 namespace quivane {
 

@@ -65,7 +65,7 @@ platform::Rect CubeRenderer::DrawCube(platform::DeviceContext& dc, const CubeMod
   SortFaces(cube);
 
   bool anyHidden = false;
-  for (int shown : view.ColourShown) anyHidden = anyHidden || shown == 0;
+  for (bool shown : view.ColourShown) anyHidden = anyHidden || !shown;
   dc.SelectPen(anyHidden && view.ShowBackground == 1 ? tools.WhitePen : tools.BlackPen);
 
   platform::Rect drawn;
@@ -78,7 +78,7 @@ platform::Rect CubeRenderer::DrawCube(platform::DeviceContext& dc, const CubeMod
     // Outlines take the pixels at their ends too; one more on each side is room to spare.
     for (const platform::Point& p : polygon)
       drawn = platform::Union(drawn, {p.x - 1, p.y - 1, p.x + 2, p.y + 2});
-    if (view.ColourShown[colour] == 1) dc.FillPolygon(polygon, tools.FaceBrushes[colour]);
+    if (view.ColourShown[colour]) dc.FillPolygon(polygon, tools.FaceBrushes[colour]);
     dc.MoveTo(polygon[0]);
     for (int i = 1; i <= 4; ++i) dc.LineTo(polygon[i % 4]);
   }

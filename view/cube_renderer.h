@@ -20,7 +20,7 @@ struct ViewParameters {
   int CentreY = 0;
   int ViewDistance = 12000;
   int ShowBackground = 1;
-  std::array<int, 6> ColourShown{1, 1, 1, 1, 1, 1};
+  std::array<bool, 6> ColourShown{true, true, true, true, true, true};
 };
 
 class CubeRenderer {

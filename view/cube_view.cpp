@@ -9,20 +9,19 @@ namespace quivane {
 
 using namespace platform;
 
-CubeView::CubeView(Window& mainWindow, const char* title, GameState& game, const Settings& options,
-                   const DrawingTools& tools)
-    : Window(mainWindow.App(), &mainWindow, title), game_(game), options_(options), tools_(tools) {
+CubeView::CubeView(Window& mainWindow, const char* title, Game& game, const PanelLayout& layout,
+                   const Settings& options, const DrawingTools& tools)
+    : Window(mainWindow.App(), &mainWindow, title),
+      game_(game),
+      layout_(layout),
+      options_(options),
+      tools_(tools) {
   int seconds = 0, hundredths = 0;
   App().host().TimeOfDay(seconds, hundredths);
   Timing.Start(seconds, hundredths);
-  game_.Turn.CurMove = 0;
-  cube_.ResetCube();
   SpaceBitmap = Bitmap::Load("space");
-  game_.List.PlayPos = -1;
   AlertBitmap = Bitmap::Load("RedAlert");
   if (SpaceBitmap.IsNull() || AlertBitmap.IsNull()) throw DrawingObjectFailure{};
-  game_.Turn.StepAngle = options_.Resolution().DegreesPerTick;
-  game_.Turn.RedrawRequested = false;
 }
 
 void CubeView::SetupWindow() {
@@ -37,7 +36,6 @@ void CubeView::SetupWindow() {
   TiltAngle = -30;
   SpinAngle = 40;
   ViewScale = 7;
-  game_.Viewer.ViewDistance = 12000;
 }
 
 void CubeView::Paint(DeviceContext& dc) {
@@ -64,15 +62,14 @@ void CubeView::Paint(DeviceContext& dc) {
   view_.CentreY = h / 2;
   view_.SpinAngle = SpinAngle;
   view_.TiltAngle = TiltAngle;
-  view_.ViewDistance = game_.Viewer.ViewDistance;
+  view_.ViewDistance = game_.State().Viewer.ViewDistance;
   view_.ShowBackground = options_.ShowBackground;
-  view_.ColourShown = game_.Filter.ColourShown;
+  view_.ColourShown = game_.State().Filter.ColourShown;
   Rect drawn;
-  const TurnReport report = loop_.RunTurnPhase(options_.Resolution(), [&](const CubeModel& cube) {
-    drawn = renderer_.DrawCube(compose, cube, view_, tools_);
-  });
+  const TurnReport report = game_.RunTurnPhase(
+      [&](const CubeModel& cube) { drawn = renderer_.DrawCube(compose, cube, view_, tools_); });
 
-  if (game_.Viewer.ViewDistance <= kAlertDistance) {
+  if (game_.State().Viewer.ViewDistance <= kAlertDistance) {
     compose.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
     drawn = Union(drawn, {0, 0, 120, 20});
   }

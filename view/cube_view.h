@@ -1,14 +1,13 @@
 #pragma once
 
-// The cube view: the child window that owns the cube model and draws it. Each paint composes
-// the whole picture off screen (background, cube, overlays), shows it in one copy, and lets the
-// turn loop move an animating turn on by one tick; the notices it posts keep the next tick
-// coming.
+// The cube view: the child window that draws the game's cube. Each paint puts back the part of
+// its off-screen picture that the last cube covered, draws the cube and the overlays there,
+// shows what changed, and lets the game move an animating turn on by one tick; the notices it
+// posts keep the next tick coming. Keys and clicks on the cube become the game's requests.
 
-#include "game/game_state.h"
-#include "game/turn_loop.h"
-#include "model/cube_model.h"
+#include "game/game.h"
 #include "platform/window.h"
+#include "state/panel_layout.h"
 #include "settings/settings.h"
 #include "view/cube_renderer.h"
 #include "view/drawing_tools.h"
@@ -27,7 +26,7 @@ struct DrawingObjectFailure {};
 
 class CubeView : public platform::Window {
  public:
-  CubeView(platform::Window& mainWindow, const char* title, GameState& game,
+  CubeView(platform::Window& mainWindow, const char* title, Game& game, const PanelLayout& layout,
            const Settings& options, const DrawingTools& tools);
 
   void SetupWindow() override;
@@ -38,15 +37,7 @@ class CubeView : public platform::Window {
   bool IdleStep();
   // The zoom timer has work only while a zoom button is held; otherwise it keeps quiet, so
   // that an idle game never wakes.
-  void ZoomButtonsChanged() {
-    QuietTimer(0, !game_.Viewer.ZoomInHeld && !game_.Viewer.ZoomOutHeld);
-  }
-
-  void ResetCube() { cube_.ResetCube(); }
-  int GetCubieAt(int position) const { return cube_.GetCubieAt(position); }
-  int GetSticker(int face, int index) const { return cube_.GetSticker(face, index); }
-  CubeModel& Cube() { return cube_; }
-  const CubeModel& Cube() const { return cube_; }
+  void ZoomButtonsChanged() { QuietTimer(0, !game_.State().Viewer.ZoomHeld()); }
 
   int PaintRate = 0;
   Pause PauseState = Pause::Running;
@@ -65,15 +56,14 @@ class CubeView : public platform::Window {
   void OnMouseMove(int x, int y);
   void OnChar(unsigned character);
   void OnKeyDown(unsigned key);
-  void MoveViewer(int step);
-  void StartTurn(int move);
+  // Sends `request` to the game and paints again when it changed what the view shows.
+  void AskGame(const Request& request);
   platform::Window& MainWindow() { return *Parent(); }
 
-  GameState& game_;
+  Game& game_;
+  const PanelLayout& layout_;
   const Settings& options_;
   const DrawingTools& tools_;
-  CubeModel cube_;
-  TurnLoop loop_{game_, cube_};
   CubeRenderer renderer_;
   ViewParameters view_;
   platform::Bitmap SpaceBitmap;

@@ -22,10 +22,9 @@ void CubeView::OnChar(unsigned character) {
     PauseState = PauseState != Pause::Running ? Pause::Running : Pause::Requested;
     return;
   }
-  if (game_.Auto.AutoMode || game_.TurnBusy()) return;
-  const std::size_t move = kMoveKeys.find(static_cast<char>(c));
-  if (c < 0x80 && move != std::string_view::npos) StartTurn(static_cast<int>(move));
-  Invalidate(false);
+  const std::size_t move = c < 0x80 ? kMoveKeys.find(static_cast<char>(c)) : std::string_view::npos;
+  AskGame(request::PlayerTurn{move == std::string_view::npos ? -1 : static_cast<int>(move),
+                              TurnSource::Key});
 }
 
 void CubeView::OnKeyDown(unsigned key) {
@@ -34,19 +33,14 @@ void CubeView::OnKeyDown(unsigned key) {
       PauseState = Pause::Running;
       break;
     case VK_UP:
-      MoveViewer(-1000);
+      AskGame(request::MoveViewer{-1000});
       break;
     case VK_DOWN:
-      MoveViewer(1000);
+      AskGame(request::MoveViewer{1000});
       break;
     default:
       break;
   }
-}
-
-void CubeView::MoveViewer(int step) {
-  game_.Viewer.MoveViewer(step);
-  Invalidate(false);
 }
 
 }  // namespace quivane

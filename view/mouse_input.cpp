@@ -22,17 +22,13 @@ constexpr std::array<std::string_view, kMoveCount> kZoneCursors{
 
 }  // namespace
 
-// The click does not look at automatic mode, unlike the keys: between the solver's lists a
-// player may turn a layer.
 void CubeView::OnLButtonDown(int x, int y) {
-  const int zone = game_.Layout.ZoneAt(x, y);
-  if (zone < 0 || game_.TurnBusy()) return;
-  StartTurn(zone);
-  Invalidate(false);
+  const int zone = layout_.ZoneAt(x, y);
+  if (zone >= 0) AskGame(request::PlayerTurn{zone, TurnSource::Zone});
 }
 
 void CubeView::OnMouseMove(int x, int y) {
-  const int zone = game_.Layout.ZoneAt(x, y);
+  const int zone = layout_.ZoneAt(x, y);
   if (zone == LastZone) return;
   LastZone = zone;
   SetCursor(zone < 0 ? std::string_view() : kZoneCursors[zone]);

@@ -39,22 +39,21 @@ void CubeView::PostNotices(const TurnReport& report) {
 
 // A reset confirmed while a turn animates is carried out here, at the turn's next report.
 void CubeView::OnAnimate(WParam report) {
-  if (loop_.TakeReport(report != kAnimateGoesOn)) MainWindow().Post(WM_RESET_NOW);
+  if (game_.TakeReport(report != kAnimateGoesOn)) MainWindow().Post(WM_RESET_NOW);
 }
 
 bool CubeView::IdleStep() {
-  if (!loop_.TakeRedrawRequest(PauseState == Pause::Paused)) return false;
+  if (!game_.TakeRedrawRequest(PauseState == Pause::Paused)) return false;
   Invalidate(false);
   return true;
 }
 
 void CubeView::OnZoomTimer() {
-  if (game_.Viewer.RepeatZoom()) Invalidate(false);
+  AskGame(request::RepeatZoom{});
 }
 
-void CubeView::StartTurn(int move) {
-  game_.Turn.StartTurn(move, options_.Resolution());
-  game_.Recorder.RecordMove(move);
+void CubeView::AskGame(const Request& request) {
+  if (game_.Apply(request).viewChanged) Invalidate(false);
 }
 
 }  // namespace quivane

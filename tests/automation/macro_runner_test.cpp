@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/turn_loop_table.h"
 
 namespace quivane {
 namespace {
 
-using testing::TurnLoopTable;
+// A step's context on plain state, as the game gives it.
+struct Step {
+  GameState game;
+  CubeModel cube;
+  Outcome shows;
+  StepContext At(TurnResolution resolution = {30, 3}) { return {game, cube, resolution, shows}; }
+};
 
 TEST(MacroRunner, QueueFillsTheMacroSlotAndSetsItsFlag) {
   GameState game;
@@ -26,10 +31,9 @@ TEST(MacroRunner, QueueFillsTheMacroSlotAndSetsItsFlag) {
 }
 
 TEST(MacroRunner, StartListStartsTheFirstTurnAtTheCurrentResolution) {
-  TurnLoopTable table;
-  table.resolution = {5, 18};
+  Step table;
   QueueDemoMacro(table.game, "9r,4f");
-  StartList(table.Play());
+  StartList(table.At({5, 18}));
   EXPECT_EQ(table.game.List.PlayPos, 0);
   EXPECT_EQ(table.game.Turn.CurMove, 17);
   EXPECT_EQ(table.game.Turn.StepAngle, 5);
@@ -37,34 +41,34 @@ TEST(MacroRunner, StartListStartsTheFirstTurnAtTheCurrentResolution) {
 }
 
 TEST(MacroRunner, StartListWhileAListPlaysChangesNothing) {
-  TurnLoopTable table;
+  Step table;
   QueueDemoMacro(table.game, "9r,4f");
-  StartList(table.Play());
+  StartList(table.At());
   table.game.Turn.TicksLeft = 2;  // part-way through the first turn
   QueueDemoMacro(table.game, "1f");
   const TurnState before = table.game.Turn;
-  StartList(table.Play());
+  StartList(table.At());
   EXPECT_EQ(table.game.Turn.CurMove, before.CurMove);
   EXPECT_EQ(table.game.Turn.TicksLeft, 2);
   EXPECT_EQ(table.game.List.PlayPos, 0);
 }
 
 TEST(MacroRunner, StartListReportsASolverStateThatQueuedNothing) {
-  TurnLoopTable table;
+  Step table;
   table.game.Auto = {.AutoMode = true, .SolverActive = true, .StepNo = 3, .StepTotal = 62};
-  StartList(table.Play());
-  EXPECT_EQ(table.malfunctions, 1);
+  StartList(table.At());
+  EXPECT_TRUE(table.shows.malfunction);
   EXPECT_FALSE(table.game.Auto.AutoMode);
   EXPECT_FALSE(table.game.Auto.SolverActive);
   EXPECT_EQ(table.game.List.PlayPos, -1);
 }
 
 TEST(MacroRunner, StartListAtStepZeroIsNoFailure) {
-  TurnLoopTable table;
+  Step table;
   table.game.Auto = {.AutoMode = true, .SolverActive = true, .StepNo = 0, .StepTotal = 62};
   QueueDemoMacro(table.game, "1f");
-  StartList(table.Play());
-  EXPECT_EQ(table.malfunctions, 0);
+  StartList(table.At());
+  EXPECT_FALSE(table.shows.malfunction);
   EXPECT_EQ(table.game.List.PlayPos, 0);
 }
 

@@ -34,8 +34,8 @@ class AutomaticPlayTest : public ::testing::Test {
   }
 
   void Choose(unsigned command) { ASSERT_TRUE(p.host.ChooseMenuItem(command)); }
-  GameState& Game() { return p.Game(); }
-  CubeModel& Cube() { return p.View().Cube(); }
+  const GameState& Game() { return p.State(); }
+  const CubeModel& Cube() { return p.Cube(); }
   // Pumps until `done` holds; false if the program went idle first.
   template <typename Done>
   bool PumpUntil(Done done) {
@@ -46,7 +46,7 @@ class AutomaticPlayTest : public ::testing::Test {
 
   // Blue pixels along the middle row of the solver meter on the main window.
   int MeterBlue() {
-    const PanelRect& r = Game().Layout.SolverMeter;
+    const Rect& r = p.Layout().SolverMeter;
     const int y = (r.top + r.bottom) / 2;
     int blue = 0;
     for (int x = r.left; x <= r.right; ++x)
@@ -56,7 +56,7 @@ class AutomaticPlayTest : public ::testing::Test {
   // What a meter filled to step / total shows: the bar reaches left + width / total * step,
   // truncated, and its one-pixel frame takes a pixel at either end.
   int BlueFor(int step, int total) {
-    const PanelRect& r = Game().Layout.SolverMeter;
+    const Rect& r = p.Layout().SolverMeter;
     const int reach = static_cast<int>(static_cast<double>(r.right - r.left) / total * step);
     return reach - 2;
   }
@@ -81,7 +81,7 @@ TEST_F(AutomaticPlayTest, AutoOnTheSolvedCubeSpinsItTwentyEightTimesAndEndsQuiet
 // After the step of state 3 the meter shows the state just entered, 4 of 62, and grows from
 // there; the end of the run clears it.
 TEST_F(AutomaticPlayTest, SolverMeterShowsTheStateJustEntered) {
-  Cube() = testing::Scrambled(7);
+  p.Shuffle(7u);
   Choose(kAutoCommand);
   ASSERT_TRUE(PumpUntil([&] { return Game().Auto.StepNo == 4; }));
   EXPECT_EQ(MeterBlue(), BlueFor(4, 62));
@@ -99,8 +99,9 @@ TEST_F(AutomaticPlayTest, ImpossibleCubesGiveTheMalfunctionOnce) {
   for (const testing::ImpossibleChange& c : testing::kImpossibleChanges) {
     SCOPED_TRACE(c.name);
     p.host.boxesShown.clear();
-    Cube() = testing::Scrambled(11);
-    testing::MakeImpossible(Cube(), c);
+    CubeModel impossible = testing::Scrambled(11);
+    testing::MakeImpossible(impossible, c);
+    p.SetGrid(impossible.Sticker());
     solverStepsAfterABox = 0;
     p.host.answers.push_back({Answer::Ok});
     Choose(kAutoCommand);
@@ -128,14 +129,22 @@ TEST_F(AutomaticPlayTest, ResetWhileTheMalfunctionBoxIsOpenWins) {
   for (bool autoAgain : {false, true}) {
     SCOPED_TRACE(autoAgain ? "then Auto again" : "reset alone");
     p.host.boxesShown.clear();
-    Game().Auto = {.AutoMode = true, .SolverActive = true, .StepNo = 9, .StepTotal = 62};
-    // On the solved cube, corner 24 stands where state 9 has no move for it.
-    p.app->Main().Post(WM_SOLVER_STEP);
-    p.app->Main().Post(WM_COMMAND, kResetCommand);
-    if (autoAgain) p.app->Main().Post(WM_COMMAND, kAutoCommand);
+    // A pattern whose top centre shows colour 0: the solver's first step finds no move.
+    StickerGrid grid = CubeModel().Sticker();
+    grid[4][4] = 0;
+    p.SetGrid(grid, false);
+    Choose(kAutoCommand);
+    // Posted as the failing step is handed out, so they wait in the queue when its box opens.
+    p.app->onDelivery = [&](const Delivery& d) {
+      turnsDone += d.message.id == WM_TURN_DONE;
+      if (d.message.id != WM_SOLVER_STEP || !p.host.boxesShown.empty()) return;
+      p.app->Main().Post(WM_COMMAND, kResetCommand);
+      if (autoAgain) p.app->Main().Post(WM_COMMAND, kAutoCommand);
+    };
     p.host.answers.push_back({Answer::Ok, autoAgain ? 2 : 1});
     turnsDone = 0;
     p.Run();
+    p.app->onDelivery = nullptr;
     ASSERT_EQ(p.host.boxesShown.size(), 1u);
     EXPECT_EQ(p.host.boxesShown[0].text, kMalfunctionMessage);
     EXPECT_EQ(turnsDone, autoAgain ? 28 : 0);
@@ -148,7 +157,7 @@ TEST_F(AutomaticPlayTest, ResetWhileTheMalfunctionBoxIsOpenWins) {
 
 // A step the cube view asked for before a reset ended the run starts nothing.
 TEST_F(AutomaticPlayTest, AStepLeftOverFromAnEndedRunDoesNothing) {
-  Cube() = testing::Scrambled(2);
+  p.Shuffle(2u);
   const CubeModel scrambled = Cube();
   for (unsigned step : {WM_SOLVER_STEP, WM_DEMO_STEP}) {
     p.app->Main().Post(step);
@@ -183,7 +192,7 @@ TEST_F(AutomaticPlayTest, ShufflesDifferEachTimeAndAreMadeAtOnce) {
   EXPECT_FALSE(Game().Turn.TurnAnimating()) << "not animated";
   EXPECT_FALSE(Game().List.ListPlaying());
   // The sticker map follows the shuffled cube.
-  const PanelRect cell = Game().Layout.StickerMap[0][0];
+  const Rect cell = p.Layout().StickerMap[0][0];
   const ColourTriple c = kDefaultFaceColours[Cube().GetSticker(0, 0)];
   EXPECT_EQ(p.app->Main().Surface().PixelAt(cell.left + 3, cell.top + 3),
             Colour::Rgb(c.r, c.g, c.b));
@@ -250,7 +259,7 @@ TEST_F(AutomaticPlayWithQuestions, EachCommandAsksAndCancelLeavesTheCube) {
       {kAutoCommand, "自動解法ルーチンを起動します。"},
       {kDemoCommand, "デモンストレーションを開始します。"},
   };
-  Cube() = testing::Scrambled(5);
+  p.Shuffle(5u);
   const CubeModel scrambled = Cube();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question);
@@ -277,7 +286,7 @@ TEST_F(AutomaticPlayWithQuestions, EachCommandAsksAndCancelLeavesTheCube) {
 // The demonstration starts from the solved cube whatever it showed, goes round its cycle back
 // to the start, and only a reset ends it.
 TEST_F(AutomaticPlayTest, DemoCyclesFromTheSolvedCubeUntilAReset) {
-  Cube() = testing::Scrambled(9);
+  p.Shuffle(9u);
   Choose(kDemoCommand);
   p.app->PumpStep();
   EXPECT_EQ(Cube(), CubeModel()) << "solved before the first pattern";
@@ -352,32 +361,24 @@ TEST_F(AutomaticPlayTest, ResetDuringTheLastTurnOfAListIsCarriedOutAtItsCommit) 
 }
 
 // The whole program solves what it is given, through its messages and paints, at three paints
-// a quarter turn: 1,000 cubes in ten shards that run side by side. Under the sanitizers a tenth
-// of the runs keeps the test run short.
-class AutomaticPlaySoak : public ::testing::TestWithParam<int> {};
-
-TEST_P(AutomaticPlaySoak, AutoSolvesRandomCubesOnScreen) {
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr int kRuns = 10;
-#else
-  constexpr int kRuns = 100;
-#endif
+// a quarter turn. The solver's own long run is the game's test with a null display; here a few
+// cubes show the windows carry it out as well.
+TEST(AutomaticPlaySoak, AutoSolvesRandomCubesOnScreen) {
+  constexpr int kRuns = 8;
   HeadlessProgram p(kFastNoQuestions);
   p.app->Frame().MoveWindow({0, 0, 200, 150});  // small pictures: the test is about the play
   p.Run();
-  std::mt19937 random(20261221 + GetParam());
+  std::mt19937 random(20261221);
   for (int run = 0; run < kRuns; ++run) {
-    testing::Scramble(p.View().Cube(), random);
+    p.Shuffle(DrawShuffle(random));
     ASSERT_TRUE(p.host.ChooseMenuItem(kAutoCommand));
     p.Run();
-    ASSERT_TRUE(IsSolved(p.View().Cube())) << "run " << run;
+    ASSERT_TRUE(IsSolved(p.Cube())) << "run " << run;
     ASSERT_TRUE(p.host.boxesShown.empty()) << "run " << run;
-    ASSERT_FALSE(p.Game().Auto.AutoMode);
-    ASSERT_EQ(p.Game().Auto.StepNo, 0);
+    ASSERT_FALSE(p.State().Auto.AutoMode);
+    ASSERT_EQ(p.State().Auto.StepNo, 0);
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(Shards, AutomaticPlaySoak, ::testing::Range(0, 10));
 
 }  // namespace
 }  // namespace quivane

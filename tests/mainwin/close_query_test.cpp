@@ -76,7 +76,7 @@ TEST(CloseQuery, BothQuestionsFromExitAndFromTheCloseBox) {
     for (const CloseCase& c : cases) {
       SCOPED_TRACE(std::string(source == Source::ExitItem ? "Exit: " : "close box: ") + c.name);
       HeadlessProgram p(c.settings);
-      p.Game().Recorder.FunctionsModified = c.functionsModified;
+      if (c.functionsModified) p.ModifyFunctions();
       for (Answer a : c.answers) p.host.answers.push_back({a});
       std::filesystem::remove(p.SettingsFile());
       AskToClose(p, source);
@@ -149,7 +149,7 @@ TEST(CloseQuery, AnEndFromOutsideWhileAQuestionIsOpenStillEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessProgram p;
-    p.Game().Recorder.FunctionsModified = 1;
+    p.ModifyFunctions();
     for (const auto& a : c.answers) p.host.answers.push_back(a);
     AskToClose(p, Source::ExitItem);
     EXPECT_EQ(p.host.boxesShown.size(), c.boxes);
@@ -163,9 +163,9 @@ TEST(CloseQuery, AnEndFromOutsideWhileAQuestionIsOpenStillEnds) {
 
 TEST(Recorder, StartsWithNothingRecordedAndNothingModified) {
   HeadlessProgram p;
-  EXPECT_EQ(p.Game().Recorder.Recording, 0);
-  EXPECT_EQ(p.Game().Recorder.RecordCount, 0);
-  EXPECT_EQ(p.Game().Recorder.FunctionsModified, 0);
+  EXPECT_FALSE(p.State().Recorder.Recording);
+  EXPECT_EQ(p.State().Recorder.RecordCount, 0);
+  EXPECT_FALSE(p.State().Recorder.FunctionsModified);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class DialogCommandsTest : public ::testing::Test {
   }
   static Colour Rgb(const ColourTriple& c) { return Colour::Rgb(c.r, c.g, c.b); }
   Colour MapCell(int face, int index) {
-    const PanelRect& cell = p.Game().Layout.StickerMap[face][index];
+    const Rect& cell = p.Layout().StickerMap[face][index];
     return p.app->Main().Surface().PixelAt(cell.left + 3, cell.top + 3);
   }
   bool ViewShows(Colour colour) {
@@ -51,7 +51,7 @@ class DialogCommandsTest : public ::testing::Test {
         if (view.PixelAt(x, y) == colour) return true;
     return false;
   }
-  CubeModel& Cube() { return p.View().Cube(); }
+  const CubeModel& Cube() { return p.Cube(); }
 
   HeadlessProgram p;
 };
@@ -189,7 +189,7 @@ TEST_F(DialogCommandsTest, StickerEditorKeepsTheCentresWhereTheyAre) {
 }
 
 TEST_F(DialogCommandsTest, StickerEditorIsSilentDuringAutomaticPlay) {
-  p.Game().Auto.AutoMode = true;
+  p.StartSolver();
   Choose(kManualShuffleCommand, [](HeadlessDialog& d) { d.Click(kOkId); });
   EXPECT_TRUE(p.host.dialogsShown.empty());
 }
@@ -205,7 +205,7 @@ TEST_F(DialogCommandsTest, AnAcceptedGridWaitsForATurnUnderWay) {
     d.Click(StickerEditor::StickerId(1, 0));
     d.Click(kOkId);
   });
-  EXPECT_FALSE(p.Game().Turn.TurnAnimating());
+  EXPECT_FALSE(p.State().Turn.TurnAnimating());
   EXPECT_EQ(Cube().GetSticker(2, 0), 1);
   EXPECT_EQ(Cube().GetSticker(1, 0), 2);
 }
@@ -230,8 +230,8 @@ TEST_F(DialogCommandsTest, ViewOptionsActAtOnce) {
   EXPECT_EQ(p.app->Options.ConfirmDialogs, 0);
   p.Key('q');
   p.app->PumpStep();
-  EXPECT_EQ(p.Game().Turn.TicksLeft, 45);
-  EXPECT_EQ(p.Game().Turn.StepAngle, 2);
+  EXPECT_EQ(p.State().Turn.TicksLeft, 45);
+  EXPECT_EQ(p.State().Turn.StepAngle, 2);
   p.Run();
 
   Choose(kViewOptionsCommand, [](HeadlessDialog& d) {

@@ -51,10 +51,10 @@ class FileCommandsTest : public ::testing::Test {
     ASSERT_TRUE(p.host.ChooseMenuItem(command));
     p.Run();
   }
-  CubeModel& Cube() { return p.View().Cube(); }
-  GameState& Game() { return p.Game(); }
+  const CubeModel& Cube() { return p.Cube(); }
+  const GameState& Game() { return p.State(); }
   Colour MapCell(int face, int index) {
-    const PanelRect& cell = Game().Layout.StickerMap[face][index];
+    const Rect& cell = p.Layout().StickerMap[face][index];
     return p.app->Main().Surface().PixelAt(cell.left + 3, cell.top + 3);
   }
   Colour FaceColour(int colour) {
@@ -68,7 +68,7 @@ class FileCommandsTest : public ::testing::Test {
 // What is saved is the grid as it stands; a turn and an Open give it back exactly, and the
 // sticker map and the cube view show it. Each dialog offers the name last chosen in it.
 TEST_F(FileCommandsTest, SaveTurnOpenGivesBackTheSavedPattern) {
-  Cube() = quivane::testing::Scrambled(12);
+  p.Shuffle(12u);
   const StickerGrid saved = Cube().Sticker();
   ChooseFile(kSavePatternCommand, p.folder / "state");
   const fs::path file = p.folder / "state.DAT";
@@ -111,7 +111,7 @@ TEST_F(FileCommandsTest, ABadPatternFileIsRefusedAndTheCubeKept) {
       {"a sticker byte outside 1-6", std::string(kHeader) + "[pat]\r\n" + badByte},
       {"cut short", std::string(kHeader) + "[pat]\r\n" + solved.substr(0, 40)},
   };
-  Cube() = quivane::testing::Scrambled(13);
+  p.Shuffle(13u);
   const CubeModel before = Cube();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,7 +138,7 @@ TEST_F(FileCommandsTest, ABadPatternFileIsRefusedAndTheCubeKept) {
 // A file that cannot be read, or a cancelled dialog, changes nothing and says nothing; during
 // automatic play neither command even shows its dialog.
 TEST_F(FileCommandsTest, NothingHappensWithoutAFileOrDuringAutomaticPlay) {
-  Cube() = quivane::testing::Scrambled(14);
+  p.Shuffle(14u);
   const CubeModel before = Cube();
   fs::create_directory(p.folder / "folder.DAT");
   ChooseFile(kOpenPatternCommand, p.folder / "folder.DAT");
@@ -150,7 +150,7 @@ TEST_F(FileCommandsTest, NothingHappensWithoutAFileOrDuringAutomaticPlay) {
   EXPECT_TRUE(p.host.boxesShown.empty());
   EXPECT_EQ(Cube(), before);
 
-  Game().Auto.AutoMode = true;
+  p.StartSolver();
   ChooseFile(kSavePatternCommand, p.folder / "x.DAT");
   ChooseFile(kOpenPatternCommand, p.folder / "x.DAT");
   EXPECT_EQ(p.host.fileDialogsShown.size(), 3u);
@@ -176,7 +176,7 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   const fs::path pattern = p.folder / "mine.DAT";
   WriteFileBytes(functions, "old functions");
   WriteFileBytes(pattern, "old pattern");
-  Game().Recorder.FunctionsModified = 1;
+  p.ModifyFunctions();
   for (const auto& [command, file, old] :
        {std::tuple{kSaveFunctionsCommand, functions, "old functions"},
         std::tuple{kSavePatternCommand, pattern, "old pattern"}}) {
@@ -191,19 +191,17 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_NE(box.text.find("ディスクの空き容量が足りません"), std::string::npos) << box.text;
     EXPECT_EQ(box.icon, Icon::Stop);
   }
-  EXPECT_EQ(Game().Recorder.FunctionsModified, 1);
+  EXPECT_TRUE(Game().Recorder.FunctionsModified);
   ChooseFile(kSaveFunctionsCommand, functions);
-  EXPECT_EQ(Game().Recorder.FunctionsModified, 0) << "the next save succeeded";
+  EXPECT_FALSE(Game().Recorder.FunctionsModified) << "the next save succeeded";
 }
 
 // Function > Save writes slots up to the last that holds moves; Function > Open replaces all
 // fifteen, leaves a recording and the unsaved mark alone, and refuses a file without its marker.
 TEST_F(FileCommandsTest, FunctionFilesSaveAndOpen) {
-  MoveListSet& lists = Game().List.MoveLists;
-  lists = EmptyMoveLists();
-  lists[4][0] = 0;
-  lists[4][1] = 10;
-  lists[4][2] = 21;
+  p.EmptySlots();
+  p.FillSlot(4, {0, 10, 21});
+  const MoveListSet& lists = Game().List.MoveLists;
   ChooseFile(kSaveFunctionsCommand, p.folder / "four");
   const fs::path file = p.folder / "four.FUN";
   EXPECT_EQ(FileBytes(file), std::string(kHeader) + "[function]\r\n\r\n\r\n\r\n\r\n1f,2r,ar\r\n");
@@ -211,13 +209,13 @@ TEST_F(FileCommandsTest, FunctionFilesSaveAndOpen) {
   EXPECT_EQ(p.host.fileDialogsShown[0].defaultExtension, "FUN");
 
   const MoveListSet saved = lists;
-  lists[0][0] = 5;
-  Game().Recorder.Recording = 1;
-  Game().Recorder.FunctionsModified = 1;
+  p.FillSlot(0, {5});
+  p.ModifyFunctions();
+  p.Ask(request::StartRecording{});
   ChooseFile(kOpenFunctionsCommand, file);
   EXPECT_EQ(lists, saved);
-  EXPECT_EQ(Game().Recorder.Recording, 1);
-  EXPECT_EQ(Game().Recorder.FunctionsModified, 1);
+  EXPECT_TRUE(Game().Recorder.Recording);
+  EXPECT_TRUE(Game().Recorder.FunctionsModified);
 
   WriteFileBytes(p.folder / "bad.FUN", std::string(kHeader) + "[Function]\r\n1f\r\n");
   ChooseFile(kOpenFunctionsCommand, p.folder / "bad.FUN");
@@ -232,7 +230,7 @@ TEST(DefaultFunctions, LoadedAtStartUpOrReported) {
   HeadlessProgram p;
   EXPECT_TRUE(p.host.boxesShown.empty());
   for (int i = 0; i < kFunctionSlotCount; ++i)
-    EXPECT_GE(p.Game().List.MoveLists[i][0], 0) << "slot " << i;
+    EXPECT_GE(p.State().List.MoveLists[i][0], 0) << "slot " << i;
 
   p.functionFolders = {p.folder};
   const struct {
@@ -250,8 +248,8 @@ TEST(DefaultFunctions, LoadedAtStartUpOrReported) {
     EXPECT_EQ(p.host.boxesShown[0].text, c.message);
     EXPECT_EQ(p.host.boxesShown[0].owner, nullptr);
     EXPECT_EQ(p.host.boxesShown[0].icon, Icon::Stop);
-    EXPECT_EQ(p.Game().List.MoveLists, EmptyMoveLists());
-    EXPECT_EQ(p.Game().Recorder.FunctionsModified, 0);
+    EXPECT_EQ(p.State().List.MoveLists, EmptyMoveLists());
+    EXPECT_FALSE(p.State().Recorder.FunctionsModified);
   }
 }
 

@@ -26,24 +26,30 @@ class FunctionButtons : public ::testing::Test {
       : p(settings) {
     p.app->Frame().MoveWindow({0, 0, 640, 480});  // the design size: pixels are design units
     p.Run();
-    Game().List.MoveLists = EmptyMoveLists();  // not the default file's
+    p.EmptySlots();  // not the default file's
   }
 
-  void Click(const PanelRect& r) {
+  void Click(const Rect& r) {
+    Press(r);
+    p.Run();
+  }
+  // The press and the release handled, and nothing after them.
+  void Press(const Rect& r) {
     p.app->Main().Post(WM_LBUTTONDOWN, 0,
                        PackPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     p.app->Main().Post(WM_LBUTTONUP);
-    p.Run();
+    p.app->PumpStep();
+    p.app->PumpStep();
   }
-  void ClickRecord() { Click(Game().Layout.RecordButton); }
-  void ClickFunction(int i) { Click(Game().Layout.FunctionButtons[i]); }
-  void ClickMove(int move) { Click(Game().Layout.MoveButtons[move]); }
-  bool Shows(const PanelRect& r, const char* look) {
+  void ClickRecord() { Click(p.Layout().RecordButton); }
+  void ClickFunction(int i) { Click(p.Layout().FunctionButtons[i]); }
+  void ClickMove(int move) { Click(p.Layout().MoveButtons[move]); }
+  bool Shows(const Rect& r, const char* look) {
     return testing::ShowsLook(p.app->Main().Surface(), r, look);
   }
   // Blue pixels along the middle row of the record meter.
   int RecordMeterBlue() {
-    const PanelRect& r = Game().Layout.RecordMeter;
+    const Rect& r = p.Layout().RecordMeter;
     int blue = 0;
     for (int x = r.left; x <= r.right; ++x)
       blue += p.app->Main().Surface().PixelAt(x, (r.top + r.bottom) / 2) == Colour::Rgb(0, 0, 255);
@@ -53,12 +59,8 @@ class FunctionButtons : public ::testing::Test {
     const MoveList& list = Game().List.MoveLists[i];
     return {list.begin(), list.end()};
   }
-  void Fill(int i, std::initializer_list<int> moves) {
-    MoveList& list = Game().List.MoveLists[i];
-    list = EmptyMoveList();
-    std::copy(moves.begin(), moves.end(), list.begin());
-  }
-  GameState& Game() { return p.Game(); }
+  void Fill(int i, std::initializer_list<int> moves) { p.FillSlot(i, moves); }
+  const GameState& Game() { return p.State(); }
 
   HeadlessProgram p;
 };
@@ -74,14 +76,14 @@ std::vector<int> ListOf(std::initializer_list<int> moves) {
 TEST_F(FunctionButtons, RecordingKeepsThirtyTurns) {
   ClickRecord();
   EXPECT_EQ(Game().Recorder.Recording, 1);
-  EXPECT_TRUE(Shows(Game().Layout.RecordButton, "Btn"));
+  EXPECT_TRUE(Shows(p.Layout().RecordButton, "Btn"));
   for (int i = 0; i < 31; ++i) {
     ClickMove(i % 2 == 0 ? 3 : 12);
     if (i == 0) {
       EXPECT_GT(RecordMeterBlue(), 0);
     }
   }
-  const PanelRect& meter = Game().Layout.RecordMeter;
+  const Rect& meter = p.Layout().RecordMeter;
   EXPECT_EQ(Game().Recorder.RecordCount, 30);
   EXPECT_EQ(RecordMeterBlue(), meter.right - meter.left - 2) << "full";
   p.Key('q');  // a key turn is played but not recorded either
@@ -96,8 +98,8 @@ TEST_F(FunctionButtons, RecordingKeepsThirtyTurns) {
   EXPECT_EQ(Game().Recorder.Recording, 0);
   EXPECT_EQ(Game().Recorder.FunctionsModified, 1);
   EXPECT_EQ(RecordMeterBlue(), 0);
-  EXPECT_TRUE(Shows(Game().Layout.RecordButton, "Btn0"));
-  EXPECT_TRUE(Shows(Game().Layout.FunctionButtons[2], "Btn0"));
+  EXPECT_TRUE(Shows(p.Layout().RecordButton, "Btn0"));
+  EXPECT_TRUE(Shows(p.Layout().FunctionButtons[2], "Btn0"));
   EXPECT_TRUE(p.host.boxesShown.empty()) << "an empty slot is not asked about";
 }
 
@@ -143,7 +145,7 @@ TEST_F(FunctionButtonsWithQuestions, RegisteringNothingKeepsTheSlot) {
   ASSERT_EQ(p.host.boxesShown.size(), 2u);
   EXPECT_EQ(p.host.boxesShown[1].text, kRegistered);
   EXPECT_EQ(Slot(7), ListOf({}));
-  EXPECT_TRUE(Shows(Game().Layout.FunctionButtons[7], "Func0"));
+  EXPECT_TRUE(Shows(p.Layout().FunctionButtons[7], "Func0"));
   EXPECT_EQ(Game().Recorder.FunctionsModified, 1);
 }
 
@@ -164,24 +166,24 @@ TEST_F(FunctionButtonsWithQuestions, AbandoningAsksAndNoKeepsRecording) {
   EXPECT_EQ(Game().Recorder.Recording, 0);
   EXPECT_EQ(Game().Recorder.RecordCount, 0);
   EXPECT_EQ(RecordMeterBlue(), 0);
-  EXPECT_TRUE(Shows(Game().Layout.RecordButton, "Btn0"));
+  EXPECT_TRUE(Shows(p.Layout().RecordButton, "Btn0"));
   EXPECT_EQ(Game().Recorder.FunctionsModified, 0);
 }
 
 // A slot plays turn by turn with its button pressed, and "1f", "1r" brings the cube back.
 TEST_F(FunctionButtons, PlaybackTurnsTheSlotAndReleasesTheButton) {
   Fill(0, {0, 9});
-  const CubeModel before = p.View().Cube();
+  const CubeModel before = p.Cube();
   p.app->Main().Post(WM_LBUTTONDOWN, 0,
-                     PackPoint(Game().Layout.FunctionButtons[0].left + 5,
-                               Game().Layout.FunctionButtons[0].top + 5));
+                     PackPoint(p.Layout().FunctionButtons[0].left + 5,
+                               p.Layout().FunctionButtons[0].top + 5));
   p.app->PumpStep();
-  EXPECT_TRUE(Shows(Game().Layout.FunctionButtons[0], "Btn"));
+  EXPECT_TRUE(Shows(p.Layout().FunctionButtons[0], "Btn"));
   EXPECT_TRUE(Game().List.ListPlaying());
   EXPECT_EQ(Game().List.PlaySlot, 0);
   p.Run();
-  EXPECT_TRUE(Shows(Game().Layout.FunctionButtons[0], "Btn0"));
-  EXPECT_EQ(p.View().Cube(), before);
+  EXPECT_TRUE(Shows(p.Layout().FunctionButtons[0], "Btn0"));
+  EXPECT_EQ(p.Cube(), before);
   EXPECT_EQ(Slot(0), ListOf({0, 9})) << "playing never changes the slot";
   EXPECT_EQ(Game().Recorder.RecordCount, 0) << "played turns are not recorded";
 }
@@ -194,12 +196,14 @@ TEST_F(FunctionButtons, ButtonsWaitForNothing) {
   p.app->PumpStep();
   ClickFunction(0);
   EXPECT_EQ(Game().Turn.CurMove, 1) << "the slot did not start";
-  Game().Auto.AutoMode = true;
-  ClickFunction(0);
-  ClickRecord();
+  p.Run();
+  p.StartSolver();
+  Press(p.Layout().FunctionButtons[0]);
+  Press(p.Layout().RecordButton);
   EXPECT_FALSE(Game().List.ListPlaying());
-  EXPECT_EQ(Game().Recorder.Recording, 0);
-  Game().Auto.AutoMode = false;
+  EXPECT_FALSE(Game().Recorder.Recording);
+  p.Run();
+  ASSERT_FALSE(Game().Auto.AutoMode);
   ClickFunction(3);
   EXPECT_FALSE(Game().Turn.TurnAnimating());
 }
@@ -215,7 +219,7 @@ TEST_F(FunctionButtonsWithQuestions, AResetEndsRecordingWithoutAQuestion) {
   EXPECT_EQ(p.host.boxesShown[0].text, "本当にリセットしますか。");
   EXPECT_EQ(Game().Recorder.Recording, 0);
   EXPECT_EQ(Game().Recorder.RecordCount, 0);
-  EXPECT_TRUE(Shows(Game().Layout.RecordButton, "Btn0"));
+  EXPECT_TRUE(Shows(p.Layout().RecordButton, "Btn0"));
   ClickFunction(1);
   EXPECT_FALSE(Game().List.ListPlaying()) << "nothing was registered";
 }

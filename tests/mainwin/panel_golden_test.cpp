@@ -25,15 +25,25 @@ TEST(PanelGolden, AtTheDesignSizeAsTheGameStarts) {
 TEST(PanelGolden, AWideWindowWithStateInEveryElement) {
   HeadlessProgram p;
   p.app->Frame().MoveWindow({0, 0, 1000, 560});
-  GameState& game = p.Game();
-  game.Filter = {{0, 1, 0, 0, 1, 0}, 1, {0, 1, 0, 0, 1, 0}};
-  game.List.MoveLists[6][0] = 3;
-  game.Recorder = {1, 12, 1};
-  game.Auto.StepNo = 20;
-  game.Auto.StepTotal = 62;
-  p.View().Cube() = testing::Scrambled(8);
-  p.app->Main().Invalidate(false);
   p.Run();
+  p.ShowOnly({false, true, false, false, true, false});
+  p.FillSlot(6, {3});
+  p.ModifyFunctions();
+  p.Ask(request::StartRecording{});
+  for (int turn = 0; turn < 12; ++turn) {  // six turns there and back
+    p.Ask(request::PlayerTurn{turn % 2 == 0 ? 0 : 9, TurnSource::Zone});
+    p.Run();
+  }
+  p.Shuffle(8u);
+  p.StartSolver();
+  while (p.State().Auto.StepNo != 20) ASSERT_TRUE(p.app->PumpStep());
+  bool painted = false;
+  p.app->onDelivery = [&](const platform::Delivery& d) {
+    painted = painted || (d.kind == platform::DeliveryKind::Paint && d.window == &p.app->Main());
+  };
+  p.app->Main().Invalidate(false);
+  while (!painted) ASSERT_TRUE(p.app->PumpStep());
+  p.app->onDelivery = nullptr;
   testing::ExpectGolden(p.app->Main().Surface(), "panel_1000x560");
 }
 

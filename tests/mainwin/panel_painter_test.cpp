@@ -26,16 +26,15 @@ class PanelPainterTest : public ::testing::Test {
  protected:
   PanelPainterTest() {
     tools.MakeFaceBrushes(kDefaultFaceColours);
-    bitmaps.ResetB0 = Solid(32, 32, Colour::Rgb(255, 0, 0));
-    bitmaps.ResetB = Solid(32, 32, Colour::Rgb(128, 0, 0));
-    bitmaps.Btn0 = Solid(32, 32, Colour::Rgb(191, 191, 0));
-    bitmaps.Btn = Solid(32, 32, Colour::Rgb(100, 100, 0));
-    bitmaps.Btnb0 = Solid(32, 32, Colour::Rgb(0, 191, 191));
-    bitmaps.Btnb = Solid(32, 32, Colour::Rgb(0, 100, 100));
-    bitmaps.Func0 = Solid(32, 32, Colour::Rgb(50, 50, 50));
-    bitmaps.Bcube = Solid(192, 360, Colour::Rgb(1, 2, 3));
-    bitmaps.Bbottom = Solid(640, 120, Colour::Rgb(4, 5, 6));
-    game.Layout = ComputePanelLayout(640, 480);
+    bitmaps.ResetUp = Solid(32, 32, Colour::Rgb(255, 0, 0));
+    bitmaps.ResetDown = Solid(32, 32, Colour::Rgb(128, 0, 0));
+    bitmaps.ButtonUp = Solid(32, 32, Colour::Rgb(191, 191, 0));
+    bitmaps.ButtonDown = Solid(32, 32, Colour::Rgb(100, 100, 0));
+    bitmaps.WideButtonUp = Solid(32, 32, Colour::Rgb(0, 191, 191));
+    bitmaps.WideButtonDown = Solid(32, 32, Colour::Rgb(0, 100, 100));
+    bitmaps.EmptySlot = Solid(32, 32, Colour::Rgb(50, 50, 50));
+    bitmaps.CubeBackdrop = Solid(192, 360, Colour::Rgb(1, 2, 3));
+    bitmaps.BottomBackdrop = Solid(640, 120, Colour::Rgb(4, 5, 6));
   }
   void Paint() {
     DeviceContext dc(target);
@@ -49,7 +48,8 @@ class PanelPainterTest : public ::testing::Test {
   PanelBitmaps bitmaps;
   GameState game;
   CubeModel cube;
-  PanelShows shows{game, cube};
+  const PanelLayout layout = ComputePanelLayout(640, 480);
+  PanelShows shows{game, cube, layout};
   Bitmap target{640, 480};
 };
 
@@ -57,23 +57,23 @@ TEST_F(PanelPainterTest, BackgroundsAndButtonsInTheirLooks) {
   game.List.MoveLists[3][0] = 7;  // slot 3 holds moves
   game.Recorder.Recording = 1;
   Paint();
-  EXPECT_EQ(At(450, 250), bitmaps.Bcube.PixelAt(0, 0)) << "the right strip";
-  EXPECT_EQ(At(5, 340), bitmaps.Bbottom.PixelAt(0, 0)) << "the bottom strip";
+  EXPECT_EQ(At(450, 250), bitmaps.CubeBackdrop.PixelAt(0, 0)) << "the right strip";
+  EXPECT_EQ(At(5, 340), bitmaps.BottomBackdrop.PixelAt(0, 0)) << "the bottom strip";
   struct Case {
     int x, y;
     const Bitmap& look;
     const char* what;
   };
   for (const Case& c :
-       {Case{50, 370, bitmaps.Btn0, "move button 0"},
-        Case{100, 360, bitmaps.Btnb0, "move button 18"}, Case{480, 310, bitmaps.ResetB0, "reset"},
-        Case{480, 405, bitmaps.Func0, "an empty function slot"},
-        Case{570, 405, bitmaps.Btn0, "function slot 3"},
-        Case{490, 95, bitmaps.Btn0, "zoom button 0"},
-        Case{480, 375, bitmaps.Btn, "the record button while recording"},
-        Case{475, 45, bitmaps.Btn0, "the filter switch, off"},
-        Case{505, 45, bitmaps.Btn, "filter button 0, value 0"},
-        Case{585, 45, bitmaps.Btn0, "filter button 4, value 1"}})
+       {Case{50, 370, bitmaps.ButtonUp, "move button 0"},
+        Case{100, 360, bitmaps.WideButtonUp, "move button 18"}, Case{480, 310, bitmaps.ResetUp, "reset"},
+        Case{480, 405, bitmaps.EmptySlot, "an empty function slot"},
+        Case{570, 405, bitmaps.ButtonUp, "function slot 3"},
+        Case{490, 95, bitmaps.ButtonUp, "zoom button 0"},
+        Case{480, 375, bitmaps.ButtonDown, "the record button while recording"},
+        Case{475, 45, bitmaps.ButtonUp, "the filter switch, off"},
+        Case{505, 45, bitmaps.ButtonDown, "filter button 0, value 0"},
+        Case{585, 45, bitmaps.ButtonUp, "filter button 4, value 1"}})
     EXPECT_EQ(At(c.x, c.y), c.look.PixelAt(0, 0)) << c.what;
 }
 
@@ -84,7 +84,7 @@ TEST_F(PanelPainterTest, AButtonIsItsWholeBitmapStretched) {
     DeviceContext dc(marked);
     dc.FillRect({31, 31, 32, 32}, {Colour::Rgb(9, 9, 9)});
   }
-  const PanelRect button = game.Layout.MoveButtons[0];  // 40, 360 to 61, 380
+  const Rect button = layout.MoveButtons[0];  // 40, 360 to 61, 380
   DeviceContext dc(target);
   PanelPainter(tools, bitmaps).DrawButton(dc, button, marked);
   EXPECT_EQ(target.PixelAt(60, 379), Colour::Rgb(9, 9, 9));
@@ -96,13 +96,13 @@ TEST_F(PanelPainterTest, SwatchesAndTheStickerMapShowTheColours) {
   cube = testing::Scrambled(5);
   Paint();
   for (int i = 0; i < kFaceCount; ++i) {
-    const PanelRect& r = game.Layout.ColourSwatches[i];
+    const Rect& r = layout.ColourSwatches[i];
     EXPECT_EQ(At(r.left + 5, r.top + 5), Face(i)) << "swatch " << i;
     EXPECT_EQ(At(r.left, r.top + 5), kBlack) << "swatch " << i << " outline";
   }
   for (int f = 0; f < kFaceCount; ++f)
     for (int k = 0; k < kStickersPerFace; ++k) {
-      const PanelRect& r = game.Layout.StickerMap[f][k];
+      const Rect& r = layout.StickerMap[f][k];
       EXPECT_EQ(At(r.left + 5, r.top + 5), Face(cube.GetSticker(f, k))) << f << ":" << k;
     }
 }
@@ -122,9 +122,9 @@ TEST_F(PanelPainterTest, MetersFillInProportion) {
     game.Recorder.RecordCount = c.recordCount;
     Paint();
     for (const auto& [meter, half, fill] :
-         {std::tuple{game.Layout.SpeedMeter, c.speedHalf, kGreen},
-          std::tuple{game.Layout.SolverMeter, c.solverHalf, kBlue},
-          std::tuple{game.Layout.RecordMeter, c.recordHalf, kBlue}}) {
+         {std::tuple{layout.SpeedMeter, c.speedHalf, kGreen},
+          std::tuple{layout.SolverMeter, c.solverHalf, kBlue},
+          std::tuple{layout.RecordMeter, c.recordHalf, kBlue}}) {
       const int y = (meter.top + meter.bottom) / 2;
       EXPECT_EQ(At(560, y), half ? fill : kGrey) << c.paintRate << " at y " << y;
       EXPECT_EQ(At(566, y), kGrey) << "beyond the fill, y " << y;

@@ -22,11 +22,11 @@ class PanelTest : public ::testing::Test {
   void Press(int x, int y) { p.app->Main().Post(WM_LBUTTONDOWN, 0, PackPoint(x, y)); }
   void Release() { p.app->Main().Post(WM_LBUTTONUP); }
   Colour Shown(int x, int y) { return p.app->Main().Surface().PixelAt(x, y); }
-  bool Shows(const PanelRect& r, const char* look) {
+  bool Shows(const Rect& r, const char* look) {
     return testing::ShowsLook(p.app->Main().Surface(), r, look);
   }
-  const PanelLayout& Layout() { return p.Game().Layout; }
-  GameState& Game() { return p.Game(); }
+  const PanelLayout& Layout() { return p.Layout(); }
+  const GameState& Game() { return p.State(); }
 
   HeadlessProgram p;
 };
@@ -41,8 +41,8 @@ TEST_F(PanelTest, AMoveButtonLooksPressedUntilItsTurnIsCommitted) {
   EXPECT_TRUE(Shows(Layout().MoveButtons[0], "Btn0"));
   CubeModel expected;
   expected.TurnAtOnce(0);
-  EXPECT_EQ(p.View().Cube().Sticker(), expected.Sticker());
-  const PanelRect cell = Game().Layout.StickerMap[4][6];  // the map follows the model
+  EXPECT_EQ(p.Cube().Sticker(), expected.Sticker());
+  const Rect cell = p.Layout().StickerMap[4][6];  // the map follows the model
   const ColourTriple c = kDefaultFaceColours[expected.GetSticker(4, 6)];
   EXPECT_EQ(Shown(cell.left + 5, cell.top + 5), Colour::Rgb(c.r, c.g, c.b));
 
@@ -55,12 +55,14 @@ TEST_F(PanelTest, MoveButtonsWaitForNothing) {
   Press(50, 370);
   Press(75, 385);  // move button 1 while move 0 animates: dropped
   p.Run();
-  Game().Auto.AutoMode = true;
-  Press(75, 385);  // and nothing during automatic play
-  p.Run();
   CubeModel expected;
   expected.TurnAtOnce(0);
-  EXPECT_EQ(p.View().Cube().Sticker(), expected.Sticker());
+  EXPECT_EQ(p.Cube().Sticker(), expected.Sticker());
+  p.StartSolver();
+  Press(75, 385);  // and nothing during automatic play
+  p.app->PumpStep();
+  EXPECT_FALSE(Game().Turn.TurnAnimating());
+  EXPECT_EQ(p.Cube().Sticker(), expected.Sticker());
 }
 
 // A zoom button steps once on the press and then with the timer, until a release over the main
@@ -81,7 +83,7 @@ TEST_F(PanelTest, ZoomPressHoldAndRelease) {
   EXPECT_EQ(p.app->NextTimerDueMs(), -1) << "let go, the timer keeps quiet";
   EXPECT_TRUE(Shows(Layout().ZoomButtons[0], "Btn0"));
 
-  Game().Viewer.ViewDistance = 1200000;
+  p.ViewFrom(1200000);
   Press(565, 95);  // farther at the far limit: stays, but still pressed
   p.Run();
   EXPECT_EQ(Game().Viewer.ViewDistance, 1200000);
@@ -116,8 +118,8 @@ TEST_F(PanelTest, FilterKeepsItsInvariant) {
 }
 
 TEST_F(PanelTest, ResetAsksAndCancelKeepsTheCube) {
-  p.View().Cube() = testing::Scrambled(3);
-  const CubeModel scrambled = p.View().Cube();
+  p.Shuffle(3u);
+  const CubeModel scrambled = p.Cube();
   p.host.answers.push_back({Answer::Cancel, 0});
   Press(480, 310);
   p.Run();
@@ -125,13 +127,13 @@ TEST_F(PanelTest, ResetAsksAndCancelKeepsTheCube) {
   EXPECT_EQ(p.host.boxesShown[0].text, "本当にリセットしますか。");
   EXPECT_EQ(p.host.boxesShown[0].owner, &p.app->Main());
   EXPECT_EQ(p.host.boxesShown[0].buttons, Buttons::OkCancel);
-  EXPECT_EQ(p.View().Cube(), scrambled);
+  EXPECT_EQ(p.Cube(), scrambled);
   EXPECT_EQ(p.View().PauseState, Pause::Running);
 
   p.host.answers.push_back({Answer::Ok, 0});
   Press(480, 310);
   p.Run();
-  EXPECT_EQ(p.View().Cube(), CubeModel());
+  EXPECT_EQ(p.Cube(), CubeModel());
 }
 
 // Without the question the button resets at once and looks pressed until the release; during
@@ -142,12 +144,12 @@ class PanelWithoutQuestions : public PanelTest {
 };
 
 TEST_F(PanelWithoutQuestions, ResetsAtOnceOrAfterTheAnimatingTick) {
-  p.View().Cube() = testing::Scrambled(4);
-  Game().Auto.AutoMode = true;
+  p.Shuffle(4u);
+  p.StartSolver();
   Press(480, 310);
   p.Run();
   EXPECT_TRUE(p.host.boxesShown.empty());
-  EXPECT_EQ(p.View().Cube(), CubeModel());
+  EXPECT_EQ(p.Cube(), CubeModel());
   EXPECT_FALSE(Game().Auto.AutoMode);
   EXPECT_TRUE(Shows(Layout().ResetButton, "ResetB"));
   Release();
@@ -162,7 +164,7 @@ TEST_F(PanelWithoutQuestions, ResetsAtOnceOrAfterTheAnimatingTick) {
   EXPECT_TRUE(Game().Turn.ResetPending);
   EXPECT_GT(Game().Turn.TicksLeft, 0);
   p.Run();
-  EXPECT_EQ(p.View().Cube(), CubeModel());
+  EXPECT_EQ(p.Cube(), CubeModel());
   EXPECT_EQ(Game().Turn.TicksLeft, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "app/default_functions.h"
 #include "app/quivane_app.h"
 #include "platform/headless_host.h"
+#include "tests/support/scramble.h"
 
 namespace quivane::testing {
 
@@ -49,7 +50,53 @@ class HeadlessProgram {
   std::unique_ptr<QuivaneApp> app;
 
   CubeView& View() { return app->View(); }
-  GameState& Game() { return app->Game; }
+  quivane::Game& Game() { return app->Core(); }
+  const GameState& State() { return app->Core().State(); }
+  const CubeModel& Cube() { return app->Core().Cube(); }
+  const PanelLayout& Layout() { return app->Main().Layout(); }
+  // States reached through the game's own requests, both windows then painted again.
+  void Shuffle(const ShuffleMoves& moves) { Ask(request::Shuffle{moves}); }
+  void Shuffle(unsigned seed) { Shuffle(testing::ScrambleMoves(seed)); }
+  void SetGrid(const StickerGrid& grid, bool resetFirst = true) {
+    Ask(request::SetGrid{grid, resetFirst});
+  }
+  // A slot registered with nothing recorded: it keeps its moves, the slots count as changed.
+  void ModifyFunctions() {
+    Ask(request::StartRecording{});
+    Ask(request::RegisterRecording{0});
+  }
+  // Automatic play running, on the cube as it is: the solver, begun.
+  void StartSolver() { Ask(request::BeginSolver{}); }
+  void ViewFrom(int distance) {
+    Ask(request::MoveViewer{distance - State().Viewer.ViewDistance});
+  }
+  // The function slots as a file would give them: `moves` in `slot`, the others empty.
+  void FillSlot(int slot, std::initializer_list<int> moves) {
+    FunctionSlots lists{};
+    lists.fill(EmptyMoveList());
+    for (int i = 0; i < kFunctionSlotCount; ++i) lists[i] = State().List.MoveLists[i];
+    lists[slot] = EmptyMoveList();
+    std::copy(moves.begin(), moves.end(), lists[slot].begin());
+    Ask(request::LoadFunctions{lists});
+  }
+  void EmptySlots() {
+    FunctionSlots lists{};
+    lists.fill(EmptyMoveList());
+    Ask(request::LoadFunctions{lists});
+  }
+  // The colour filter on, showing filled just the colours marked.
+  void ShowOnly(const std::array<bool, 6>& shown) {
+    for (int c = 0; c < kFaceCount; ++c)
+      if (State().Filter.FilterButtons[c] != shown[c]) Ask(request::ToggleFilterColour{c});
+    if (!State().Filter.FilterOn) Ask(request::ToggleFilter{});
+  }
+  void Ask(const Request& request) {
+    const Outcome outcome = Game().Apply(request);
+    if (outcome.viewChanged) View().Invalidate(false);
+    if (outcome.size() > 0) app->Main().Invalidate(false);
+    if (outcome.zoomChanged) View().ZoomButtonsChanged();
+  }
+
   // The cube view's picture, as on screen.
   platform::Colour PixelAt(int x, int y) { return View().Surface().PixelAt(x, y); }
   void Key(char c) { View().Post(platform::WM_CHAR, static_cast<unsigned char>(c)); }

@@ -4,12 +4,12 @@
 // rectangle, pixel for pixel: pressed and resting looks share their face colour and differ only
 // at the edges.
 
-#include "game/panel_layout.h"
+#include "state/panel_layout.h"
 #include "platform/graphics.h"
 
 namespace quivane::testing {
 
-inline bool ShowsLook(const platform::Bitmap& shown, const PanelRect& r, const char* look) {
+inline bool ShowsLook(const platform::Bitmap& shown, const Rect& r, const char* look) {
   const platform::Bitmap picture = platform::Bitmap::Load(look);
   platform::Bitmap expected(r.right - r.left, r.bottom - r.top);
   {

@@ -93,19 +93,17 @@ bool ShowsBanner(HeadlessProgram& p) {
 TEST(CubePicture, AlertBannerFromDistance5000) {
   HeadlessProgram p;
   EXPECT_FALSE(ShowsBanner(p));
-  p.Game().Viewer.ViewDistance = 5001;
-  p.View().Invalidate(false);
+  p.ViewFrom(5001);
   p.Run();
   EXPECT_FALSE(ShowsBanner(p));
-  p.Game().Viewer.ViewDistance = 5000;
-  p.View().Invalidate(false);
+  p.ViewFrom(5000);
   p.Run();
   EXPECT_TRUE(ShowsBanner(p));
 }
 
 TEST(CubePicture, PauseIsWrittenOverTheBannerAndPausesThePaints) {
   HeadlessProgram p;
-  p.Game().Viewer.ViewDistance = 1000;
+  p.ViewFrom(1000);
   p.View().PauseState = Pause::Requested;
   p.View().Invalidate(false);
   p.Run();
@@ -149,8 +147,7 @@ TEST(CubePicture, HiddenColourLeavesFramesInThePenOfTheBackground) {
         Case{1, true, Colour::Rgb(255, 255, 255)}, Case{0, true, Colour::Rgb(0, 0, 0)}}) {
     HeadlessProgram p("[QUIVANE]\nback=" + std::to_string(c.back) + "\n");
     if (c.hideFour) {
-      p.Game().Filter.ColourShown[4] = 0;
-      p.View().Invalidate(false);
+      p.ShowOnly({true, true, true, true, false, true});
       p.Run();
     }
     EXPECT_EQ(OutlinePixels(p, c.pen), 9) << "back " << c.back << " hide " << c.hideFour;
@@ -184,11 +181,9 @@ TEST(CubePicture, EachPictureEqualsAWholeComposition) {
       [&] { p.Key('q'); },  // a layer turns through many pictures
       [&] { p.Key('z'); },  // the whole cube
       [&] {                 // near: the alert banner, then far again without it
-        p.Game().Viewer.ViewDistance = 4000;
-        p.View().Invalidate(false);
+        p.ViewFrom(4000);
         p.Run();
-        p.Game().Viewer.ViewDistance = 12000;
-        p.View().Invalidate(false);
+        p.ViewFrom(12000);
       },
       [&] {  // PAUSE, then the next picture without it
         p.Key('p');

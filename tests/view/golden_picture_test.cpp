@@ -15,16 +15,16 @@ using testing::HeadlessProgram;
 
 // A scrambled cube turned part-way: `key` starts the turn and `ticks` of its paints are shown.
 void ShowTurnPartWay(HeadlessProgram& p, unsigned seed, char key, int ticks) {
-  p.View().Cube() = testing::Scrambled(seed);
+  p.Shuffle(seed);
   p.Key(key);
   p.app->PumpStep();  // the key starts the turn
-  const int ticksPerTurn = p.Game().Turn.TicksLeft;
-  while (p.Game().Turn.TicksLeft > ticksPerTurn - ticks) ASSERT_TRUE(p.app->PumpStep());
+  const int ticksPerTurn = p.State().Turn.TicksLeft;
+  while (p.State().Turn.TicksLeft > ticksPerTurn - ticks) ASSERT_TRUE(p.app->PumpStep());
 }
 
 TEST(GoldenPicture, ScrambledCubeMidTurnOnTheStarfield) {
   HeadlessProgram p;  // 420 x 315 view, 15 degrees a tick
-  p.Game().Viewer.ViewDistance = 9000;
+  p.ViewFrom(9000);
   ShowTurnPartWay(p, 61, 'e', 2);
   testing::ExpectGolden(p.View().Surface(), "mid_turn_420x315");
 }
@@ -35,7 +35,7 @@ TEST(GoldenPicture, WholeCubeTurnOnWhiteWithColoursHidden) {
   HeadlessProgram p("[QUIVANE]\nback=0\n");
   p.app->Frame().MoveWindow({0, 0, 1000, 500});
   p.Run();
-  p.Game().Filter.ColourShown = {1, 0, 1, 0, 1, 0};
+  p.ShowOnly({true, false, true, false, true, false});
   ShowTurnPartWay(p, 61, 'x', 2);
   testing::ExpectGolden(p.View().Surface(), "whole_cube_turn_700x350");
 }

@@ -14,13 +14,13 @@ TEST(Keyboard, LetterRowsStartTheTwentyFourMoves) {
   for (int move = 0; move < 24; ++move) {
     for (char key : {rows[move], static_cast<char>(rows[move] - 'a' + 'A')}) {
       HeadlessProgram p;
-      p.Game().Recorder.Recording = 1;
+      p.Ask(request::StartRecording{});
       p.Key(key);
       p.app->PumpStep();
-      EXPECT_EQ(p.Game().Turn.CurMove, move) << key;
-      EXPECT_EQ(p.Game().Turn.TicksLeft, 6) << key;
-      EXPECT_EQ(p.Game().Recorder.RecordCount, 1) << key;
-      EXPECT_EQ(p.Game().Recorder.RecordList[0], move) << key;
+      EXPECT_EQ(p.State().Turn.CurMove, move) << key;
+      EXPECT_EQ(p.State().Turn.TicksLeft, 6) << key;
+      EXPECT_EQ(p.State().Recorder.RecordCount, 1) << key;
+      EXPECT_EQ(p.State().Recorder.RecordList[0], move) << key;
     }
   }
 }
@@ -30,9 +30,9 @@ TEST(Keyboard, OtherCharactersTurnNothing) {
   for (char key : {'m', 'M', '1', ' ', '\r', '@'}) {
     p.Key(key);
     p.Run();
-    EXPECT_EQ(p.Game().Turn.TicksLeft, 0) << key;
+    EXPECT_EQ(p.State().Turn.TicksLeft, 0) << key;
   }
-  EXPECT_EQ(p.View().Cube(), CubeModel());
+  EXPECT_EQ(p.Cube(), CubeModel());
 }
 
 TEST(Keyboard, LettersWaitForNothingWhileATurnOrAutomaticPlayRuns) {
@@ -42,12 +42,12 @@ TEST(Keyboard, LettersWaitForNothingWhileATurnOrAutomaticPlayRuns) {
   p.Run();
   CubeModel expected;
   expected.TurnAtOnce(0);
-  EXPECT_EQ(p.View().Cube().Sticker(), expected.Sticker());
+  EXPECT_EQ(p.Cube().Sticker(), expected.Sticker());
 
-  p.Game().Auto.AutoMode = true;
+  p.StartSolver();
   p.Key('e');
   p.Run();
-  EXPECT_EQ(p.View().Cube().Sticker(), expected.Sticker());
+  EXPECT_EQ(p.Cube().Sticker(), expected.Sticker());
 }
 
 TEST(Keyboard, PauseKeyToggles) {
@@ -70,7 +70,7 @@ TEST(Keyboard, PauseKeyToggles) {
 
 TEST(Keyboard, UpAndDownMoveTheViewerInStepsOf1000) {
   HeadlessProgram p;
-  ViewerState& viewer = p.Game().Viewer;
+  const ViewerState& viewer = p.State().Viewer;
   struct Case {
     int from;
     unsigned key;
@@ -79,13 +79,15 @@ TEST(Keyboard, UpAndDownMoveTheViewerInStepsOf1000) {
   for (const Case& c :
        {Case{1500, VK_UP, 1000}, Case{1000, VK_UP, 1000}, Case{1199500, VK_DOWN, 1200000},
         Case{1200000, VK_DOWN, 1200000}, Case{30000, VK_UP, 29000}, Case{12000, VK_LEFT, 12000}}) {
-    viewer.ViewDistance = c.from;
+    p.ViewFrom(c.from);
     p.View().Post(WM_KEYDOWN, c.key);
     p.Run();
     EXPECT_EQ(viewer.ViewDistance, c.to) << c.from;
   }
-  p.Game().Auto.AutoMode = true;  // these keys work during automatic play too
+  p.StartSolver();  // these keys work during automatic play too
   p.View().Post(WM_KEYDOWN, VK_DOWN);
+  p.app->PumpStep();
+  EXPECT_TRUE(p.State().Auto.AutoMode);
   p.Run();
   EXPECT_EQ(viewer.ViewDistance, 13000);
 }

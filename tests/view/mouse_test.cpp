@@ -17,10 +17,10 @@ class Mouse : public ::testing::Test {
   Mouse() {
     p.app->Frame().MoveWindow({0, 0, 640, 480});
     p.Run();
-    p.Game().Recorder.Recording = 1;
+    p.Ask(request::StartRecording{});
   }
   std::vector<int> Recorded() {
-    const RecorderState& r = p.Game().Recorder;
+    const RecorderState& r = p.State().Recorder;
     return {r.RecordList.begin(), r.RecordList.begin() + r.RecordCount};
   }
   void Click(int x, int y) { p.View().Post(WM_LBUTTONDOWN, 0, PackPoint(x, y)); }
@@ -33,8 +33,8 @@ class Mouse : public ::testing::Test {
 TEST_F(Mouse, AClickInAZoneStartsItsTurnAndRecordsIt) {
   Click(215, 65);  // zone 0 alone
   p.app->PumpStep();
-  EXPECT_EQ(p.Game().Turn.CurMove, 0);
-  EXPECT_EQ(p.Game().Turn.TicksLeft, 6);
+  EXPECT_EQ(p.State().Turn.CurMove, 0);
+  EXPECT_EQ(p.State().Turn.TicksLeft, 6);
   p.Run();
   Click(211, 70);  // zones 0 and 5 overlap here: the later one wins
   p.Run();
@@ -47,18 +47,13 @@ TEST_F(Mouse, ClicksAreDroppedWhileATurnOrListRunsButNotInAutomaticMode) {
   p.Run();
   EXPECT_EQ(Recorded(), (std::vector<int>{0}));
 
-  ListPlayer& list = p.Game().List;
-  list.MoveLists[3] = EmptyMoveList();
-  list.MoveLists[3][0] = 2;
-  list.PlaySlot = 3;
-  list.PlayPos = 0;
-  p.Game().Turn.StartTurn(2, p.app->Options.Resolution());
-  p.View().Invalidate(false);
+  p.FillSlot(3, {2});
+  p.Ask(request::PlayFunction{3});
   Click(242, 72);  // while a list plays
   p.Run();
   EXPECT_EQ(Recorded(), (std::vector<int>{0}));
 
-  p.Game().Auto.AutoMode = true;  // nothing animates: the click is taken
+  p.StartSolver();  // nothing animates: the click is taken
   Click(242, 72);
   p.Run();
   EXPECT_EQ(Recorded(), (std::vector<int>{0, 1}));

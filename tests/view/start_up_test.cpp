@@ -18,16 +18,16 @@ TEST(StartUp, DefaultWindowTree) {
   EXPECT_EQ(p.app->Main().Parent(), &frame);
   EXPECT_EQ(p.View().Title(), "QuivaneChild");
   EXPECT_EQ(p.View().Bounds(), (Rect{0, 0, 420, 315}));
-  EXPECT_EQ(p.Game().Viewer.ViewDistance, 12000);
-  EXPECT_EQ(p.Game().List.PlayPos, -1);
-  EXPECT_EQ(p.Game().Turn.StepAngle, 15);
+  EXPECT_EQ(p.State().Viewer.ViewDistance, 12000);
+  EXPECT_EQ(p.State().List.PlayPos, -1);
+  EXPECT_EQ(p.State().Turn.StepAngle, 15);
 }
 
 TEST(StartUp, PlacementFromTheSettingsFile) {
   HeadlessProgram p("[QUIVANE]\nx=40\ny=30\ncx=800\ncy=600\npit=1\n");
   EXPECT_EQ(p.app->Frame().Bounds(), (Rect{40, 30, 840, 630}));
   EXPECT_EQ(p.View().Bounds(), (Rect{0, 0, 560, 420}));
-  EXPECT_EQ(p.Game().Turn.StepAngle, 2);
+  EXPECT_EQ(p.State().Turn.StepAngle, 2);
 }
 
 // Closing the frame destroys the windows and ends the loop; the main window's end writes the

@@ -18,15 +18,10 @@ using testing::HeadlessProgram;
 using testing::DeliveryLog;
 using Lines = std::vector<std::string>;
 
-// Starts list `slot` holding `moves`, as the macro runner does.
+// Plays function slot `slot` holding `moves`.
 void PlayList(HeadlessProgram& p, int slot, std::initializer_list<int> moves) {
-  ListPlayer& list = p.Game().List;
-  list.MoveLists[slot] = EmptyMoveList();
-  std::copy(moves.begin(), moves.end(), list.MoveLists[slot].begin());
-  list.PlaySlot = slot;
-  list.PlayPos = 0;
-  p.Game().Turn.StartTurn(*moves.begin(), p.app->Options.Resolution());
-  p.View().Invalidate(false);
+  p.FillSlot(slot, moves);
+  p.Ask(request::PlayFunction{slot});
 }
 
 // Pumps one step at a time and counts the paints that moved the turn on, checking that the
@@ -34,14 +29,14 @@ void PlayList(HeadlessProgram& p, int slot, std::initializer_list<int> moves) {
 TEST(TurnAnimation, AQuarterTurnTakesItsTicksAndCommitsInTheLast) {
   for (int pit : {5, 0}) {
     HeadlessProgram p("[QUIVANE]\npit=" + std::to_string(pit) + "\n");
-    const CubeModel before = p.View().Cube();
+    const CubeModel before = p.Cube();
     p.Key('q');
     int ticks = 0, commitTick = 0, last = 0;
     while (p.app->PumpStep()) {
-      const int left = p.Game().Turn.TicksLeft;
+      const int left = p.State().Turn.TicksLeft;
       if (left < last) {
         ++ticks;
-        const bool changed = p.View().Cube().Sticker() != before.Sticker();
+        const bool changed = p.Cube().Sticker() != before.Sticker();
         if (changed && commitTick == 0) commitTick = ticks;
       }
       last = left;
@@ -49,8 +44,8 @@ TEST(TurnAnimation, AQuarterTurnTakesItsTicksAndCommitsInTheLast) {
     const int expected = p.app->Options.Resolution().TicksPerTurn;
     EXPECT_EQ(ticks, expected);
     EXPECT_EQ(commitTick, expected) << "the model changes in the last tick, not before";
-    EXPECT_EQ(p.Game().Turn.TicksLeft, 0);
-    EXPECT_EQ(p.View().Cube().Sticker()[4][6], 0) << "code 0 brought the front's left column up";
+    EXPECT_EQ(p.State().Turn.TicksLeft, 0);
+    EXPECT_EQ(p.Cube().Sticker()[4][6], 0) << "code 0 brought the front's left column up";
   }
 }
 
@@ -75,9 +70,8 @@ TEST(TurnAnimation, SingleTurnDeliveriesInOrder) {
 TEST(TurnAnimation, ListDeliveriesInOrder) {
   HeadlessProgram p("[QUIVANE]\npit=5\n");
   DeliveryLog log(p);
-  PlayList(p, kMacroSlot, {2, 20});
-  p.Game().Auto.SolverNext = true;  // set while the list plays: acted on only when it ends
-  p.Run();
+  PlayList(p, 3, {2, 20});
+  p.StartSolver();  // while the list plays: its first step comes only when the list ends
   const Lines tick = {"view paint", "view WM_ANIMATE 0", "main WM_PAINTED 0", "idle"};
   Lines expected;
   for (int i = 0; i < 2; ++i) expected.insert(expected.end(), tick.begin(), tick.end());
@@ -85,12 +79,11 @@ TEST(TurnAnimation, ListDeliveriesInOrder) {
                                    "main WM_PAINTED 0", "idle"});
   for (int i = 0; i < 2; ++i) expected.insert(expected.end(), tick.begin(), tick.end());
   expected.insert(expected.end(),
-                  {"view paint", "main WM_TURN_DONE " + std::to_string(kListEnded | kMacroSlot),
-                   "view WM_ANIMATE 1", "main WM_SOLVER_STEP 0", "main WM_PAINTED 0", "idle"});
+                  {"view paint", "main WM_TURN_DONE " + std::to_string(kListEnded | 3),
+                   "view WM_ANIMATE 1", "main WM_SOLVER_STEP 0"});
+  while (log.lines.size() < expected.size()) ASSERT_TRUE(p.app->PumpStep());
   EXPECT_EQ(log.lines, expected);
-  EXPECT_EQ(p.Game().Turn.CurMove, -1) << "the list's terminator is left in CurMove";
-  EXPECT_EQ(p.Game().List.PlayPos, -1);
-  EXPECT_FALSE(p.Game().Auto.SolverNext);
+  EXPECT_FALSE(p.State().Auto.SolverNext);
 }
 
 TEST(TurnAnimation, OneMoveListEndsAtItsOnlyCommitAndTheCubeThenStandsStill) {
@@ -101,11 +94,13 @@ TEST(TurnAnimation, OneMoveListEndsAtItsOnlyCommitAndTheCubeThenStandsStill) {
   const std::string ended = "main WM_TURN_DONE " + std::to_string(kListEnded | 3);
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), ended), 1);
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "main WM_TURN_DONE 0"), 0);
-  const CubeModel after = p.View().Cube();
+  EXPECT_EQ(p.State().Turn.CurMove, -1) << "the list's terminator is left in CurMove";
+  EXPECT_EQ(p.State().List.PlayPos, -1);
+  const CubeModel after = p.Cube();
   log.lines.clear();
   p.View().Invalidate(false);
   p.Run();
-  EXPECT_EQ(p.View().Cube(), after) << "drawn unturned";
+  EXPECT_EQ(p.Cube(), after) << "drawn unturned";
   EXPECT_EQ(log.lines, (Lines{"view paint", "main WM_PAINTED 0", "idle"}));
 }
 
@@ -114,30 +109,32 @@ TEST(TurnAnimation, PendingResetIsHandedToTheMainWindowAtTheNextTick) {
   p.Key('e');
   p.app->PumpStep();  // the key
   p.app->PumpStep();  // the first tick
-  ASSERT_GT(p.Game().Turn.TicksLeft, 0);
-  p.Game().Turn.ResetPending = true;
+  ASSERT_GT(p.State().Turn.TicksLeft, 0);
+  p.Ask(request::Reset{});  // the confirmed reset: the turn animates, so it waits
+  ASSERT_TRUE(p.State().Turn.ResetPending);
   DeliveryLog log(p);
   p.Run();
   // No further tick: the reset abandons the turn, and the one paint after it shows the solved
   // cube standing still.
   EXPECT_EQ(log.lines, (Lines{"view WM_ANIMATE 0", "main WM_PAINTED 0", "main WM_RESET_NOW 0",
                               "view paint", "main WM_PAINTED 0", "idle"}));
-  EXPECT_FALSE(p.Game().Turn.ResetPending);
-  EXPECT_EQ(p.Game().Turn.TicksLeft, 0);
-  EXPECT_EQ(p.View().Cube(), CubeModel());
+  EXPECT_FALSE(p.State().Turn.ResetPending);
+  EXPECT_EQ(p.State().Turn.TicksLeft, 0);
+  EXPECT_EQ(p.Cube(), CubeModel());
 }
 
-TEST(TurnAnimation, SolverAndDemoFlagsFireAtAPaintWithoutATurn) {
-  HeadlessProgram p;
-  DeliveryLog log(p);
-  p.Game().Auto.SolverNext = true;
-  p.Game().Auto.DemoNext = true;
-  p.View().Invalidate(false);
-  p.Run();
-  EXPECT_EQ(log.lines, (Lines{"view paint", "main WM_SOLVER_STEP 0", "main WM_DEMO_STEP 0",
-                              "main WM_PAINTED 0", "idle"}));
-  EXPECT_FALSE(p.Game().Auto.SolverNext);
-  EXPECT_FALSE(p.Game().Auto.DemoNext);
+// On plain state: no request raises both flags at once, but the loop's order is fixed.
+TEST(TurnLoop, SolverAndDemoFlagsFireAtAPaintWithoutATurn) {
+  GameState state;
+  CubeModel cube;
+  TurnLoop loop(state, cube);
+  state.Auto.SolverNext = true;
+  state.Auto.DemoNext = true;
+  const TurnReport report = loop.RunTurnPhase({15, 6}, [](const CubeModel&) {});
+  EXPECT_EQ((std::vector<DueNotice>(report.begin(), report.end())),
+            (std::vector<DueNotice>{{TurnEvent::SolverStepDue}, {TurnEvent::DemoStepDue}}));
+  EXPECT_FALSE(state.Auto.SolverNext);
+  EXPECT_FALSE(state.Auto.DemoNext);
 }
 
 // A paint request while paused waits; the first idle pass after the pause ends performs it, and
@@ -150,17 +147,17 @@ TEST(TurnAnimation, PauseFreezesATurnPartWay) {
   p.Key('p');         // pause requested
   p.Run();
   EXPECT_EQ(p.View().PauseState, Pause::Paused);
-  const int frozenAt = p.Game().Turn.TicksLeft;
+  const int frozenAt = p.State().Turn.TicksLeft;
   EXPECT_GT(frozenAt, 0);
-  EXPECT_TRUE(p.Game().Turn.RedrawRequested) << "the request stays set while paused";
+  EXPECT_TRUE(p.State().Turn.RedrawRequested) << "the request stays set while paused";
   p.Run();
-  EXPECT_EQ(p.Game().Turn.TicksLeft, frozenAt);
+  EXPECT_EQ(p.State().Turn.TicksLeft, frozenAt);
 
   p.View().Post(WM_KEYDOWN, VK_RETURN);
   p.Run();
   EXPECT_EQ(p.View().PauseState, Pause::Running);
-  EXPECT_EQ(p.Game().Turn.TicksLeft, 0);
-  EXPECT_EQ(testing::CheckInvariants(p.View().Cube()), "");
+  EXPECT_EQ(p.State().Turn.TicksLeft, 0);
+  EXPECT_EQ(testing::CheckInvariants(p.Cube()), "");
 }
 
 // The headless clock stands still, so every paint takes no time: the rate climbs from the 10 of
@@ -177,38 +174,36 @@ TEST(TurnAnimation, PaintRateFollowsTheLastSevenPaints) {
 // The timer wakes the program only while a zoom button is held, and then on its own beat.
 TEST(TurnAnimation, ZoomRepeatOnTheTimer) {
   HeadlessProgram p;
-  ViewerState& viewer = p.Game().Viewer;
+  const ViewerState& viewer = p.State().Viewer;
   EXPECT_EQ(viewer.ViewDistance, 12000);
   EXPECT_EQ(p.app->NextTimerDueMs(), -1) << "idle, nothing wakes it";
   p.host.AdvanceClockAndRun(250);
-  viewer.ZoomInHeld = true;
-  p.View().ZoomButtonsChanged();
+  p.Ask(request::HoldZoom{0});
+  EXPECT_EQ(viewer.ViewDistance, 11000) << "one step on the press";
   EXPECT_EQ(p.app->NextTimerDueMs(), 300) << "the beat it kept while quiet";
   std::vector<int> distances;
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 13; ++i) {
     p.host.AdvanceClockAndRun(100);
     distances.push_back(viewer.ViewDistance);
   }
-  EXPECT_EQ(distances, (std::vector<int>{11000, 10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000,
-                                         2000, 1000, 1000, 1000, 1000}));
+  EXPECT_EQ(distances, (std::vector<int>{10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000,
+                                         1000, 1000, 1000, 1000}));
   // The test is made before the step: a full 10000 from above 20000, 1000 from 20000 itself.
   for (const auto& [from, to] : {std::pair{25000, 15000}, {20001, 10001}, {20000, 19000}}) {
-    viewer.ViewDistance = from;
+    p.ViewFrom(from);
     p.host.AdvanceClockAndRun(100);
     EXPECT_EQ(viewer.ViewDistance, to) << from;
   }
-  viewer.ZoomInHeld = false;
-  viewer.ZoomOutHeld = true;
-  p.View().ZoomButtonsChanged();
-  viewer.ViewDistance = 20000;
+  p.Ask(request::ReleaseZoom{});
+  p.Ask(request::HoldZoom{1});
+  p.ViewFrom(20000);
   p.host.AdvanceClockAndRun(100);
   EXPECT_EQ(viewer.ViewDistance, 21000);
   p.host.AdvanceClockAndRun(100);
   EXPECT_EQ(viewer.ViewDistance, 31000);
   p.host.AdvanceClockAndRun(100 * 200);
   EXPECT_EQ(viewer.ViewDistance, 1200000);
-  viewer.ZoomOutHeld = false;
-  p.View().ZoomButtonsChanged();
+  p.Ask(request::ReleaseZoom{});
   EXPECT_EQ(p.app->NextTimerDueMs(), -1);
 }
 

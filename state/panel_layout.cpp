@@ -1,4 +1,4 @@
-#include "game/panel_layout.h"
+#include "state/panel_layout.h"
 
 namespace quivane {
 
@@ -38,7 +38,7 @@ constexpr std::array<DesignPoint, kFaceCount> kStickerMapFaceOrigins{{
 class Stretch {
  public:
   Stretch(int cx, int cy) : cx_(cx), cy_(cy) {}
-  PanelRect operator()(DesignPoint origin, int a, int b) const {
+  Rect operator()(DesignPoint origin, int a, int b) const {
     const int left = origin.x * cx_ / 640;
     const int top = origin.y * cy_ / 480;
     return {left, top, left + cx_ / a, top + cy_ / b};
@@ -54,7 +54,7 @@ class Stretch {
 int PanelLayout::ZoneAt(int x, int y) const {
   int found = -1;
   for (int zone = 0; zone < kMoveCount; ++zone)
-    if (TurnZones[zone].Contains(x, y)) found = zone;
+    if (HitIncludingEdges(TurnZones[zone], x, y)) found = zone;
   return found;
 }
 

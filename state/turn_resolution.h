@@ -9,7 +9,4 @@ struct TurnResolution {
   bool operator==(const TurnResolution&) const = default;
 };
 
-// The fastest row: three paints per quarter turn.
-constexpr TurnResolution kFastestResolution{30, 3};
-
 }  // namespace quivane

@@ -1,15 +1,14 @@
 #pragma once
 
-// The state the whole program shares: one cube, one view, one main window. The application owns
-// one GameState and hands every window a reference to it. Members keep the names the rest of the
-// design uses for them.
+// The plain state of one game: the turn under way, the list player, automatic play, the
+// viewer, the colour filter and the recorder. Only the Game changes it; everything else reads
+// it. Members keep the names the rest of the design uses for them.
 
 #include <array>
 
-#include "game/move_list.h"
-#include "game/panel_layout.h"
-#include "game/recorder.h"
-#include "game/turn_resolution.h"
+#include "state/move_list.h"
+#include "state/recorder.h"
+#include "state/turn_resolution.h"
 
 namespace quivane {
 
@@ -20,7 +19,6 @@ struct TurnState {
   int StepAngle = 15;
   bool ResetPending = false;     // a confirmed reset waits for the turn's next report
   bool RedrawRequested = false;  // the cube view wants its next paint; the idle step takes it
-  unsigned CommandWaiting = 0;   // a command that changes the whole cube, held till it stands still
 
   bool TurnAnimating() const { return TicksLeft != 0; }
 
@@ -39,10 +37,11 @@ struct ListPlayer {
   MoveListSet MoveLists = EmptyMoveLists();
 
   bool ListPlaying() const { return PlayPos >= 0; }
+  bool SlotEmpty(int slot) const { return MoveLists[slot][0] < 0; }
 };
 
-// Automatic play: the solver or the demonstration. StepNo is the step of whichever runs.
-struct AutoState {
+// The solver or the demonstration. StepNo is the step of whichever runs.
+struct AutomaticPlay {
   bool AutoMode = false;  // locks out the turn keys, the move buttons and the cube commands
   bool SolverActive = false;
   int StepNo = 0;
@@ -60,6 +59,8 @@ struct ViewerState {
   bool ZoomInHeld = false;
   bool ZoomOutHeld = false;
 
+  bool ZoomHeld() const { return ZoomInHeld || ZoomOutHeld; }
+
   // Moves the viewer by `step`, kept within the distances the projection allows.
   void MoveViewer(int step) {
     const long long moved = static_cast<long long>(ViewDistance) + step;
@@ -74,26 +75,32 @@ struct ViewerState {
   bool RepeatZoom() {
     if (ZoomInHeld) MoveViewer(ViewDistance > 20000 ? -10000 : -1000);
     if (ZoomOutHeld) MoveViewer(ViewDistance > 20000 ? 10000 : 1000);
-    return ZoomInHeld || ZoomOutHeld;
+    return ZoomHeld();
   }
 };
 
-// Which colours the cube shows filled; a hidden colour is drawn as an outline only. Through the
-// panel, ColourShown is all 1 while the filter is off and equals FilterButtons while it is on.
+// Which colours the cube shows filled; a hidden colour is drawn as an outline only.
+// ColourShown is all true while the filter is off and equals FilterButtons while it is on.
 struct ColourFilter {
-  std::array<int, 6> ColourShown{1, 1, 1, 1, 1, 1};
-  int FilterOn = 0;
-  std::array<int, 6> FilterButtons{0, 0, 0, 0, 1, 0};  // 1: the colour stays filled when on
+  std::array<bool, 6> ColourShown{true, true, true, true, true, true};
+  bool FilterOn = false;
+  std::array<bool, 6> FilterButtons{false, false, false, false, true, false};  // kept filled
+
+  void Apply() {
+    if (FilterOn)
+      ColourShown = FilterButtons;
+    else
+      ColourShown.fill(true);
+  }
 };
 
 struct GameState {
   TurnState Turn;
   ListPlayer List;
-  AutoState Auto;
+  AutomaticPlay Auto;
   ViewerState Viewer;
   ColourFilter Filter;
   RecorderState Recorder;
-  PanelLayout Layout;  // recomputed with every size of the main window
 
   // A turn animates or a list plays: new turns are refused, not queued.
   bool TurnBusy() const { return Turn.TurnAnimating() || List.ListPlaying(); }

@@ -2,7 +2,7 @@
 // them into a slot, and playing a slot back. The boxes here do not pause the view: a turn under
 // way goes on while they are open.
 
-#include "automation/macro_runner.h"
+#include "mainwin/confirmation.h"
 #include "mainwin/panel.h"
 #include "platform/application.h"
 
@@ -24,52 +24,37 @@ constexpr std::string_view kRegistered = "ファンクションに登録しま�
 
 }  // namespace
 
+// The button shows pressed once the note about recording is closed. The cube view is painted
+// again however the question about abandoning was answered.
 void Panel::PressRecordButton() {
-  RecorderState& recorder = game_.Recorder;
-  if (recorder.Recording == 0) {
-    recorder.Recording = 1;
-    if (options_.ConfirmDialogs != 0)
-      main_.App().MessageBox(&main_, kRecordingStarted, Buttons::Ok);
-    Button(game_.Layout.RecordButton, bitmaps_.Btn);
+  if (game_.Refuses(request::StartRecording{})) return;
+  if (!game_.State().Recorder.Recording) {
+    const Outcome started = game_.Apply(request::StartRecording{});
+    TellIfConfirming(main_, options_, kRecordingStarted);
+    Show(started);
+  } else if (Confirmed(main_, options_, kAbandonQuestion, Buttons::YesNo, Answer::Yes)) {
+    Show(game_.Apply(request::AbandonRecording{}));
   } else {
-    const bool abandon =
-        options_.ConfirmDialogs == 0 ||
-        main_.App().MessageBox(&main_, kAbandonQuestion, Buttons::YesNo) == Answer::Yes;
-    if (abandon) {
-      recorder.Abandon();
-      RedrawRecordMeter();
-      Button(game_.Layout.RecordButton, bitmaps_.Btn0);
-    }
+    view_.Invalidate(false);
   }
-  view_.Invalidate(false);
 }
 
 void Panel::PressFunctionButton(int slot) {
-  if (game_.Recorder.Recording == 1)
+  if (game_.State().Recorder.Recording)
     RegisterRecording(slot);
   else
-    PlayFunction(slot);
+    Show(game_.Apply(request::PlayFunction{slot}));
 }
 
 // Overwriting a slot that holds moves is always asked about, whatever the confirmation setting.
 void Panel::RegisterRecording(int slot) {
-  MoveList& list = game_.List.MoveLists[slot];
-  if (list[0] >= 0 &&
+  const request::RegisterRecording registering{slot};
+  if (game_.Refuses(registering)) return;
+  if (!game_.State().List.SlotEmpty(slot) &&
       main_.App().MessageBox(&main_, kOverwriteQuestion, Buttons::YesNo) != Answer::Yes)
     return;
-  Button(game_.Layout.RecordButton, bitmaps_.Btn0);
-  game_.Recorder.RegisterInto(list);
-  Button(game_.Layout.FunctionButtons[slot], SlotLook(slot));
-  RedrawRecordMeter();
-  if (options_.ConfirmDialogs != 0) main_.App().MessageBox(&main_, kRegistered, Buttons::Ok);
-}
-
-// The button stays pressed until the list's end is reported.
-void Panel::PlayFunction(int slot) {
-  if (game_.List.MoveLists[slot][0] < 0 || game_.Turn.TicksLeft != 0) return;
-  Button(game_.Layout.FunctionButtons[slot], bitmaps_.Btn);
-  game_.List.PlaySlot = slot;
-  StartList({game_, host_});
+  Show(game_.Apply(registering));
+  TellIfConfirming(main_, options_, kRegistered);
 }
 
 }  // namespace quivane

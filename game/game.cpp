@@ -1,0 +1,329 @@
+#include "game/game.h"
+
+#include <algorithm>
+
+#include "automation/demonstration.h"
+#include "automation/macro_runner.h"
+#include "automation/solver.h"
+
+namespace quivane {
+
+namespace {
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+}  // namespace
+
+// The lock-outs, by request. A zone click does not look at automatic mode: between the
+// solver's lists a player may turn a layer. The record and function buttons do not respond
+// while automatic play runs or a list plays; registering does not wait for a turn to end.
+bool Game::LockedOut(const Request& request) const {
+  const bool automatic = state_.Auto.AutoMode;
+  const bool animating = state_.Turn.TurnAnimating();
+  const bool listPlaying = state_.List.ListPlaying();
+  return std::visit(
+      Overloaded{
+          [&](const request::PlayerTurn& r) {
+            switch (r.source) {
+              case TurnSource::Zone:
+                return animating || listPlaying;
+              case TurnSource::Key:
+              case TurnSource::MoveButton:
+                break;
+            }
+            return automatic || animating || listPlaying;
+          },
+          [&](const request::PlayFunction&) { return automatic || listPlaying || animating; },
+          [&](const request::StartRecording&) { return automatic || listPlaying; },
+          [&](const request::AbandonRecording&) { return automatic || listPlaying; },
+          [&](const request::RegisterRecording&) { return automatic || listPlaying; },
+          [&](const request::SetGrid&) { return automatic; },
+          [&](const request::Shuffle&) { return automatic; },
+          [&](const request::BeginSolver&) { return automatic; },
+          [&](const request::BeginDemo&) { return automatic; },
+          [](const auto&) { return false; },
+      },
+      request);
+}
+
+Outcome Game::Apply(const Request& request) {
+  if (LockedOut(request)) return {};
+  return std::visit([this](const auto& r) { return Handle(r); }, request);
+}
+
+Outcome Game::WhenStill(const Request& request) {
+  if (!state_.TurnBusy()) return CarryOut(request);
+  waiting_ = request;
+  return {};
+}
+
+// Automatic play that started meanwhile owns the cube: the change is dropped.
+Outcome Game::CarryOut(const Request& request) {
+  if (state_.Auto.AutoMode) return {};
+  return Apply(request);
+}
+
+void Game::StartPlayerTurn(int move) {
+  state_.Turn.StartTurn(move, options_.Resolution());
+  state_.Recorder.RecordMove(move);
+}
+
+// Only a move button's turn shows on the record meter at once, recorded or not.
+Outcome Game::Handle(const request::PlayerTurn& r) {
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  if (r.move < 0 || r.move >= kMoveCount) return out;
+  const bool button = r.source == TurnSource::MoveButton;
+  if (button) out.Show(PanelElement::MoveButton, r.move, true);
+  StartPlayerTurn(r.move);
+  if (button && state_.Recorder.Recording) out.Show(PanelElement::RecordMeter);
+  return out;
+}
+
+// A turn under way is not cut short: its next report hands the reset over.
+Outcome Game::Handle(const request::Reset& r) {
+  if (r.now || !state_.Turn.TurnAnimating()) return ResetAll();
+  state_.Turn.ResetPending = true;
+  return {};
+}
+
+// Everything back to the start, but the viewer, the pause, the slots, the filter and the
+// resolution; a change waiting for a still cube is dropped.
+Outcome Game::ResetAll() {
+  RecorderState& recorder = state_.Recorder;
+  recorder.Recording = false;
+  recorder.RecordCount = 0;
+  state_.List.PlayPos = -1;
+  AutomaticPlay& automatic = state_.Auto;
+  automatic.AutoMode = false;
+  automatic.SolverNext = false;
+  automatic.SolverActive = false;
+  automatic.DemoNext = false;
+  automatic.StepNo = 0;
+  state_.Turn.CurMove = 0;
+  state_.Turn.TicksLeft = 0;
+  waiting_.reset();
+  cube_.ResetCube();
+  CubeChanged();
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  out.Show(PanelElement::ResetElements);
+  return out;
+}
+
+// The button stays pressed until the list's end is reported.
+Outcome Game::Handle(const request::PlayFunction& r) {
+  if (r.slot < 0 || r.slot >= kFunctionSlotCount || state_.List.SlotEmpty(r.slot)) return {};
+  Outcome out;
+  out.acted = true;
+  out.Show(PanelElement::FunctionButton, r.slot, true);
+  state_.List.PlaySlot = r.slot;
+  StartList({state_, cube_, options_.Resolution(), out});
+  return out;
+}
+
+// The sticker editor's grid replaces the cube after a reset, and the whole main window shows
+// it; a pattern file's is written over the cube as it is, reachable or not.
+Outcome Game::Handle(const request::SetGrid& r) {
+  if (r.resetFirst) cube_.ResetCube();
+  cube_.SetStickers(r.grid);
+  CubeChanged();
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  out.Show(r.resetFirst ? PanelElement::WholePanel : PanelElement::StickerMap);
+  return out;
+}
+
+// Not animated and not recorded.
+Outcome Game::Handle(const request::Shuffle& r) {
+  ShuffleCube(cube_, r.moves);
+  CubeChanged();
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  out.Show(PanelElement::FilterAndStickerMap);
+  return out;
+}
+
+// The cube is not reset: the solver starts from whatever it shows. A turn under way brings the
+// first step when it ends.
+Outcome Game::Handle(const request::BeginSolver&) {
+  BeginSolver(state_);
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  return out;
+}
+
+// The show starts from the solved cube; the next paint brings its first step.
+Outcome Game::Handle(const request::BeginDemo&) {
+  state_.Auto.AutoMode = true;
+  cube_.ResetCube();
+  CubeChanged();
+  BeginDemo(state_);
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  out.Show(PanelElement::StickerMap);
+  return out;
+}
+
+Outcome Game::Handle(const request::SolverStep&) {
+  Outcome out;
+  out.acted = true;
+  SolverStep({state_, cube_, options_.Resolution(), out});
+  return out;
+}
+
+Outcome Game::Handle(const request::DemoStep&) {
+  Outcome out;
+  out.acted = true;
+  DemoStep({state_, cube_, options_.Resolution(), out});
+  return out;
+}
+
+Outcome Game::Handle(const request::StartRecording&) {
+  state_.Recorder.Recording = true;
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  out.Show(PanelElement::RecordButton);
+  return out;
+}
+
+Outcome Game::Handle(const request::AbandonRecording&) {
+  state_.Recorder.Abandon();
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  out.Show(PanelElement::RecordMeter);
+  out.Show(PanelElement::RecordButton);
+  return out;
+}
+
+Outcome Game::Handle(const request::RegisterRecording& r) {
+  if (r.slot < 0 || r.slot >= kFunctionSlotCount) return {};
+  state_.Recorder.RegisterInto(state_.List.MoveLists[r.slot]);
+  Outcome out;
+  out.acted = true;
+  out.Show(PanelElement::RecordButton);
+  out.Show(PanelElement::FunctionButton, r.slot);
+  out.Show(PanelElement::RecordMeter);
+  return out;
+}
+
+Outcome Game::Handle(const request::LoadFunctions& r) {
+  std::copy(r.lists.begin(), r.lists.end(), state_.List.MoveLists.begin());
+  Outcome out;
+  out.acted = true;
+  out.Show(PanelElement::AllFunctionButtons);
+  return out;
+}
+
+Outcome Game::Handle(const request::FunctionsSaved&) {
+  state_.Recorder.FunctionsModified = false;
+  Outcome out;
+  out.acted = true;
+  return out;
+}
+
+Outcome Game::Handle(const request::ToggleFilter&) {
+  ColourFilter& filter = state_.Filter;
+  filter.FilterOn = !filter.FilterOn;
+  filter.Apply();
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  out.Show(PanelElement::FilterSwitch);
+  return out;
+}
+
+Outcome Game::Handle(const request::ToggleFilterColour& r) {
+  if (r.colour < 0 || r.colour >= kFaceCount) return {};
+  ColourFilter& filter = state_.Filter;
+  filter.FilterButtons[r.colour] = !filter.FilterButtons[r.colour];
+  filter.Apply();
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  out.Show(PanelElement::FilterButton, r.colour);
+  out.Show(PanelElement::FilterSwitch);
+  return out;
+}
+
+Outcome Game::Handle(const request::MoveViewer& r) {
+  state_.Viewer.MoveViewer(r.step);
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  return out;
+}
+
+// A press moves the viewer once at once; the zoom timer repeats it while the button is held.
+Outcome Game::Handle(const request::HoldZoom& r) {
+  ViewerState& viewer = state_.Viewer;
+  (r.button == 0 ? viewer.ZoomInHeld : viewer.ZoomOutHeld) = true;
+  viewer.MoveViewer(r.button == 0 ? -1000 : 1000);
+  Outcome out;
+  out.acted = true;
+  out.zoomChanged = true;
+  out.viewChanged = true;
+  return out;
+}
+
+Outcome Game::Handle(const request::ReleaseZoom&) {
+  state_.Viewer.ZoomInHeld = false;
+  state_.Viewer.ZoomOutHeld = false;
+  Outcome out;
+  out.acted = true;
+  out.zoomChanged = true;
+  return out;
+}
+
+Outcome Game::Handle(const request::RepeatZoom&) {
+  Outcome out;
+  out.acted = state_.Viewer.RepeatZoom();
+  out.viewChanged = out.acted;
+  return out;
+}
+
+// The element whose turn or list was committed is released and the sticker map follows; then
+// a change that waited for the cube to stand still is carried out.
+Outcome Game::Handle(const request::TurnDone& r) {
+  Outcome out;
+  out.acted = true;
+  if (r.listSlot >= 0) {
+    if (r.listSlot < kFunctionSlotCount) out.Show(PanelElement::FunctionButton, r.listSlot);
+  } else if (r.move >= 0 && r.move < kMoveCount) {
+    out.Show(PanelElement::MoveButton, r.move);
+  }
+  out.Show(PanelElement::StickerMap);
+  if (waiting_ && !state_.TurnBusy()) {
+    const Request change = *std::exchange(waiting_, std::nullopt);
+    out.Append(CarryOut(change));
+  }
+  return out;
+}
+
+Outcome Game::RestorePosition(const CubeModel::Position& position) {
+  cube_.RestorePosition(position);
+  committed_ = position;
+  state_.Turn.TicksLeft = 0;
+  state_.Turn.ResetPending = false;
+  state_.List.PlayPos = -1;
+  Outcome out;
+  out.acted = true;
+  out.viewChanged = true;
+  out.Show(PanelElement::StickerMap);
+  return out;
+}
+
+}  // namespace quivane

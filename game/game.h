@@ -1,0 +1,98 @@
+#pragma once
+
+// The game: the one owner of the cube and of all the state the program shares. Windows read it
+// (a const model, the plain state) and change it only through requests, which are applied here
+// with their lock-outs and their wait for a still cube; what happened comes back as an Outcome.
+// It drives the turn loop and runs the solver's and the demonstration's steps. Nothing here
+// draws or knows a window: tests run it whole with a null display.
+
+#include <optional>
+#include <utility>
+
+#include "game/requests.h"
+#include "game/turn_loop.h"
+#include "model/cube_model.h"
+#include "settings/settings.h"
+#include "state/game_state.h"
+#include "state/outcome.h"
+
+namespace quivane {
+
+class Game {
+ public:
+  // `options` gives the turn resolution in force whenever a turn starts.
+  explicit Game(const Settings& options) : options_(options) {
+    state_.Turn.StepAngle = options_.Resolution().DegreesPerTick;
+  }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  const CubeModel& Cube() const { return cube_; }
+  const GameState& State() const { return state_; }
+  bool AutoMode() const { return state_.Auto.AutoMode; }
+
+  // Applies `request` now, unless its lock-outs refuse it.
+  Outcome Apply(const Request& request);
+  // Whether `request` would be refused now: automatic play, a turn or a list under way, each
+  // request as the player's source of it allows.
+  bool Refuses(const Request& request) const { return LockedOut(request); }
+  // A change of the whole cube: applied now, or once no turn animates and no list plays, so
+  // that no layer goes on animating over a cube changed beneath it. One waits at a time, the
+  // latest; a reset drops it, and so does automatic play running when it would be applied.
+  Outcome WhenStill(const Request& request);
+
+  // One paint's turn phase: `draw` gets the cube as this paint shows it.
+  template <typename Draw>
+  TurnReport RunTurnPhase(Draw&& draw) {
+    const bool commits = state_.Turn.TicksLeft == 1;
+    const TurnReport report = loop_.RunTurnPhase(options_.Resolution(), std::forward<Draw>(draw));
+    if (commits) committed_ = cube_.TakePosition();
+    return report;
+  }
+  // The cube view's report after a tick or a commit: true when a reset is due now.
+  bool TakeReport(bool committed) { return loop_.TakeReport(committed); }
+  // The idle step: whether the cube view should be painted now.
+  bool TakeRedrawRequest(bool paused) { return loop_.TakeRedrawRequest(paused); }
+
+  // The cube as of its last commit, reset or change: a layer that is turning is not in it.
+  const CubeModel::Position& TakePosition() const { return committed_; }
+  // Puts the cube at `position` with no turn animating and no list playing.
+  Outcome RestorePosition(const CubeModel::Position& position);
+
+ private:
+  bool LockedOut(const Request& request) const;
+  Outcome Handle(const request::PlayerTurn& r);
+  Outcome Handle(const request::Reset& r);
+  Outcome Handle(const request::PlayFunction& r);
+  Outcome Handle(const request::SetGrid& r);
+  Outcome Handle(const request::Shuffle& r);
+  Outcome Handle(const request::BeginSolver& r);
+  Outcome Handle(const request::BeginDemo& r);
+  Outcome Handle(const request::SolverStep& r);
+  Outcome Handle(const request::DemoStep& r);
+  Outcome Handle(const request::StartRecording& r);
+  Outcome Handle(const request::AbandonRecording& r);
+  Outcome Handle(const request::RegisterRecording& r);
+  Outcome Handle(const request::LoadFunctions& r);
+  Outcome Handle(const request::FunctionsSaved& r);
+  Outcome Handle(const request::ToggleFilter& r);
+  Outcome Handle(const request::ToggleFilterColour& r);
+  Outcome Handle(const request::MoveViewer& r);
+  Outcome Handle(const request::HoldZoom& r);
+  Outcome Handle(const request::ReleaseZoom& r);
+  Outcome Handle(const request::RepeatZoom& r);
+  Outcome Handle(const request::TurnDone& r);
+  Outcome ResetAll();
+  Outcome CarryOut(const Request& request);
+  void StartPlayerTurn(int move);
+  void CubeChanged() { committed_ = cube_.TakePosition(); }
+
+  const Settings& options_;
+  CubeModel cube_;
+  GameState state_;
+  CubeModel::Position committed_ = cube_.TakePosition();
+  std::optional<Request> waiting_;  // a whole-cube change held till the cube stands still
+  TurnLoop loop_{state_, cube_};
+};
+
+}  // namespace quivane
