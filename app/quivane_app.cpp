@@ -24,7 +24,8 @@ void QuivaneApp::InitMainWindow() {
   // Told once, before any window exists, so the box has no owner.
   if (!settingsFile_.StartUpProblem().empty())
     MessageBox(nullptr, settingsFile_.StartUpProblem(), Buttons::Ok, Icon::Exclamation);
-  auto main = std::make_unique<MainWindow>(*this, game_, Options, settingsFile_);
+  game_.emplace(Options);
+  auto main = std::make_unique<MainWindow>(*this, *game_, Options, settingsFile_);
   mainWindow_ = main.get();
   auto frame = std::make_unique<FrameWindow>(*this, "Quivane", std::move(main));
   frame->SetMenu(kMainMenu);
@@ -43,7 +44,7 @@ void QuivaneApp::InitMainWindow() {
   if (const std::string problem = LoadDefaultFunctions(slots, functionFolders_); !problem.empty())
     MessageBox(nullptr, problem, Buttons::Ok, Icon::Stop);
   else
-    game_.Apply(request::LoadFunctions{slots});
+    game_->Apply(request::LoadFunctions{slots});
 }
 
 // A box shown before the main window exists may pump, and find no view yet.

@@ -6,6 +6,7 @@
 // function buttons' default file.
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "game/game.h"
@@ -33,12 +34,12 @@ class QuivaneApp : public platform::Application {
   MainWindow& Main() { return *mainWindow_; }
   CubeView& View() { return mainWindow_->View(); }
 
-  Game& Core() { return game_; }
+  Game& Core() { return *game_; }
 
   Settings Options;
 
  private:
-  Game game_{Options};
+  std::optional<Game> game_;  // made once the settings are read
   SettingsFile settingsFile_;
   std::vector<std::filesystem::path> functionFolders_;
   MainWindow* mainWindow_ = nullptr;

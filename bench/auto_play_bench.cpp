@@ -10,8 +10,8 @@
 
 #include "mainwin/commands.h"
 #include "tests/support/headless_program.h"
-#include "tests/support/scramble.h"
 #include "tests/support/null_display.h"
+#include "tests/support/scramble.h"
 
 namespace quivane {
 namespace {

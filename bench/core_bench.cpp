@@ -5,8 +5,8 @@
 #include <random>
 
 #include "model/cube_model.h"
-#include "tests/support/scramble.h"
 #include "tests/support/null_display.h"
+#include "tests/support/scramble.h"
 
 namespace quivane {
 namespace {

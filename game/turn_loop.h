@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "state/game_state.h"
 #include "model/cube_model.h"
+#include "state/game_state.h"
 
 namespace quivane {
 

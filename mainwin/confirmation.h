@@ -15,8 +15,7 @@ namespace quivane {
 inline bool Confirmed(platform::Window& owner, const Settings& options, std::string_view question,
                       platform::Buttons buttons = platform::Buttons::OkCancel,
                       platform::Answer agree = platform::Answer::Ok) {
-  return options.ConfirmDialogs == 0 ||
-         owner.App().MessageBox(&owner, question, buttons) == agree;
+  return options.ConfirmDialogs == 0 || owner.App().MessageBox(&owner, question, buttons) == agree;
 }
 
 inline void TellIfConfirming(platform::Window& owner, const Settings& options,

@@ -48,8 +48,7 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
   return kCommands;
 }
 
-MainWindow::MainWindow(Application& app, Game& game, Settings& options,
-                       SettingsFile& settingsFile)
+MainWindow::MainWindow(Application& app, Game& game, Settings& options, SettingsFile& settingsFile)
     : Window(app, nullptr, "QuivaneParent"),
       game_(game),
       options_(options),

@@ -26,8 +26,7 @@ namespace quivane {
 
 class MainWindow : public platform::Window {
  public:
-  MainWindow(platform::Application& app, Game& game, Settings& options,
-             SettingsFile& settingsFile);
+  MainWindow(platform::Application& app, Game& game, Settings& options, SettingsFile& settingsFile);
   ~MainWindow() override;
 
   void SetupWindow() override;
@@ -39,6 +38,10 @@ class MainWindow : public platform::Window {
 
   CubeView& View() { return *view_; }
   const PanelLayout& Layout() const { return layout_; }
+
+  // What a request did, on screen: the panel's elements, the cube view, the malfunction box
+  // last, since it lets other messages run.
+  void Show(const Outcome& outcome);
 
   // Every command the window takes is a row of this table. A pausing command runs its modal
   // part with the cube view paused; one that automatic play locks out does nothing while it
@@ -57,9 +60,6 @@ class MainWindow : public platform::Window {
  private:
   void OnCommand(unsigned id);
   void OnTurnDone(platform::WParam notice);
-  // What a request did, on screen: the panel's elements, the cube view, the malfunction box
-  // last, since it lets other messages run.
-  void Show(const Outcome& outcome);
   void ReportMalfunction();
 
   std::optional<Request> LayOutCubeView();

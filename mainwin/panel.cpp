@@ -46,8 +46,9 @@ void Panel::Paint(DeviceContext& dc, int cx, int cy) {
 }
 
 void Panel::OnPainted() {
-  DrawNow([&](DeviceContext& dc) { painter_.DrawSpeedMeter(dc, layout_.SpeedMeter, view_.PaintRate); },
-          &layout_.SpeedMeter);
+  DrawNow(
+      [&](DeviceContext& dc) { painter_.DrawSpeedMeter(dc, layout_.SpeedMeter, view_.PaintRate); },
+      &layout_.SpeedMeter);
 }
 
 void Panel::Show(const Outcome& outcome) {
@@ -81,14 +82,19 @@ void Panel::ShowElement(const ElementChange& change) {
       DrawNow([&](DeviceContext& dc) { painter_.DrawFunctionButtons(dc, layout_, game); });
       break;
     case PanelElement::RecordMeter:
-      DrawNow([&](DeviceContext& dc) {
-        painter_.DrawRecordMeter(dc, layout_.RecordMeter, game.Recorder.RecordCount);
-      }, &layout_.RecordMeter);
+      DrawNow(
+          [&](DeviceContext& dc) {
+            painter_.DrawRecordMeter(dc, layout_.RecordMeter, game.Recorder.RecordCount);
+          },
+          &layout_.RecordMeter);
       break;
     case PanelElement::SolverMeter:
-      DrawNow([&](DeviceContext& dc) {
-        painter_.DrawSolverMeter(dc, layout_.SolverMeter, game.Auto.StepNo, game.Auto.StepTotal);
-      }, &layout_.SolverMeter);
+      DrawNow(
+          [&](DeviceContext& dc) {
+            painter_.DrawSolverMeter(dc, layout_.SolverMeter, game.Auto.StepNo,
+                                     game.Auto.StepTotal);
+          },
+          &layout_.SolverMeter);
       break;
     case PanelElement::StickerMap: {
       const Rect map = StickerMapBounds(layout_);
@@ -130,7 +136,8 @@ void Panel::MouseDown(int x, int y) {
   const auto hit = [x, y](const Rect& r) { return HitIncludingEdges(r, x, y); };
   if (hit(layout_.ResetButton)) {
     if (!ConfirmReset(main_, options_, view_)) return;
-    if (options_.ConfirmDialogs == 0) Button(layout_.ResetButton, painter_.Look(PlainButton::Reset, true));
+    if (options_.ConfirmDialogs == 0)
+      Button(layout_.ResetButton, painter_.Look(PlainButton::Reset, true));
     Show(game_.Apply(request::Reset{}));
   }
   for (int button = 0; button < 2; ++button)

@@ -19,10 +19,10 @@ namespace quivane {
 
 // The nine pictures, named by role; the resources keep their own names.
 struct PanelBitmaps {
-  platform::Bitmap ResetUp, ResetDown;          // "ResetB0", "ResetB"
-  platform::Bitmap ButtonUp, ButtonDown;        // "Btn0", "Btn": most buttons, resting and pressed
+  platform::Bitmap ResetUp, ResetDown;    // "ResetB0", "ResetB"
+  platform::Bitmap ButtonUp, ButtonDown;  // "Btn0", "Btn": most buttons, resting and pressed
   platform::Bitmap WideButtonUp, WideButtonDown;  // "Btnb0", "Btnb": the whole-cube turns
-  platform::Bitmap EmptySlot;                   // "Func0": a function button with nothing in it
+  platform::Bitmap EmptySlot;                     // "Func0": a function button with nothing in it
   platform::Bitmap CubeBackdrop, BottomBackdrop;  // "Bcube", "Bbottom"
 
   // Loads all nine from the program's resources; on failure, the mark of the first that could
@@ -67,8 +67,7 @@ class PanelPainter {
                            const GameState& game) const;
   // The meters' grey track and their fill; the full paint adds an outline around each.
   void DrawSpeedMeter(platform::DeviceContext& dc, const Rect& r, int paintRate) const;
-  void DrawSolverMeter(platform::DeviceContext& dc, const Rect& r, int stepNo,
-                       int stepTotal) const;
+  void DrawSolverMeter(platform::DeviceContext& dc, const Rect& r, int stepNo, int stepTotal) const;
   void DrawRecordMeter(platform::DeviceContext& dc, const Rect& r, int recordCount) const;
 
  private:

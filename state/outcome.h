@@ -10,14 +10,14 @@
 namespace quivane {
 
 enum class PanelElement {
-  MoveButton,           // index: the move; pressed while its turn animates
-  FunctionButton,       // index: the slot; pressed while it plays
-  AllFunctionButtons,   // each in the look of its slot
+  MoveButton,          // index: the move; pressed while its turn animates
+  FunctionButton,      // index: the slot; pressed while it plays
+  AllFunctionButtons,  // each in the look of its slot
   RecordButton,
   RecordMeter,
   SolverMeter,
   FilterSwitch,
-  FilterButton,         // index: the colour
+  FilterButton,  // index: the colour
   StickerMap,
   FilterAndStickerMap,  // the switch, the six filter buttons and the map, drawn together
   ResetElements,        // everything a reset puts back, drawn together
@@ -32,10 +32,10 @@ struct ElementChange {
 };
 
 struct Outcome {
-  bool acted = false;          // false: refused, dropped, or put off till the cube stands still
-  bool viewChanged = false;    // the cube view shows something new at its next paint
-  bool malfunction = false;    // automatic play met a cube it cannot finish
-  bool zoomChanged = false;    // a zoom button was held or let go
+  bool acted = false;        // false: refused, dropped, or put off till the cube stands still
+  bool viewChanged = false;  // the cube view shows something new at its next paint
+  bool malfunction = false;  // automatic play met a cube it cannot finish
+  bool zoomChanged = false;  // a zoom button was held or let go
 
   void Show(PanelElement element, int index = 0, bool pressed = false) {
     if (count_ < changes_.size()) changes_[count_++] = {element, index, pressed};

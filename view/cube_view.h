@@ -7,8 +7,8 @@
 
 #include "game/game.h"
 #include "platform/window.h"
-#include "state/panel_layout.h"
 #include "settings/settings.h"
+#include "state/panel_layout.h"
 #include "view/cube_renderer.h"
 #include "view/drawing_tools.h"
 #include "view/frame_timing.h"

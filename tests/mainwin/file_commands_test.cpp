@@ -152,6 +152,7 @@ TEST_F(FileCommandsTest, NothingHappensWithoutAFileOrDuringAutomaticPlay) {
 
   p.StartSolver();
   ChooseFile(kSavePatternCommand, p.folder / "x.DAT");
+  p.StartSolver();
   ChooseFile(kOpenPatternCommand, p.folder / "x.DAT");
   EXPECT_EQ(p.host.fileDialogsShown.size(), 3u);
   EXPECT_FALSE(fs::exists(p.folder / "x.DAT"));

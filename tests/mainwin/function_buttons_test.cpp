@@ -174,9 +174,9 @@ TEST_F(FunctionButtonsWithQuestions, AbandoningAsksAndNoKeepsRecording) {
 TEST_F(FunctionButtons, PlaybackTurnsTheSlotAndReleasesTheButton) {
   Fill(0, {0, 9});
   const CubeModel before = p.Cube();
-  p.app->Main().Post(WM_LBUTTONDOWN, 0,
-                     PackPoint(p.Layout().FunctionButtons[0].left + 5,
-                               p.Layout().FunctionButtons[0].top + 5));
+  p.app->Main().Post(
+      WM_LBUTTONDOWN, 0,
+      PackPoint(p.Layout().FunctionButtons[0].left + 5, p.Layout().FunctionButtons[0].top + 5));
   p.app->PumpStep();
   EXPECT_TRUE(Shows(p.Layout().FunctionButtons[0], "Btn"));
   EXPECT_TRUE(Game().List.ListPlaying());

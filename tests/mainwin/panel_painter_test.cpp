@@ -64,16 +64,16 @@ TEST_F(PanelPainterTest, BackgroundsAndButtonsInTheirLooks) {
     const Bitmap& look;
     const char* what;
   };
-  for (const Case& c :
-       {Case{50, 370, bitmaps.ButtonUp, "move button 0"},
-        Case{100, 360, bitmaps.WideButtonUp, "move button 18"}, Case{480, 310, bitmaps.ResetUp, "reset"},
-        Case{480, 405, bitmaps.EmptySlot, "an empty function slot"},
-        Case{570, 405, bitmaps.ButtonUp, "function slot 3"},
-        Case{490, 95, bitmaps.ButtonUp, "zoom button 0"},
-        Case{480, 375, bitmaps.ButtonDown, "the record button while recording"},
-        Case{475, 45, bitmaps.ButtonUp, "the filter switch, off"},
-        Case{505, 45, bitmaps.ButtonDown, "filter button 0, value 0"},
-        Case{585, 45, bitmaps.ButtonUp, "filter button 4, value 1"}})
+  for (const Case& c : {Case{50, 370, bitmaps.ButtonUp, "move button 0"},
+                        Case{100, 360, bitmaps.WideButtonUp, "move button 18"},
+                        Case{480, 310, bitmaps.ResetUp, "reset"},
+                        Case{480, 405, bitmaps.EmptySlot, "an empty function slot"},
+                        Case{570, 405, bitmaps.ButtonUp, "function slot 3"},
+                        Case{490, 95, bitmaps.ButtonUp, "zoom button 0"},
+                        Case{480, 375, bitmaps.ButtonDown, "the record button while recording"},
+                        Case{475, 45, bitmaps.ButtonUp, "the filter switch, off"},
+                        Case{505, 45, bitmaps.ButtonDown, "filter button 0, value 0"},
+                        Case{585, 45, bitmaps.ButtonUp, "filter button 4, value 1"}})
     EXPECT_EQ(At(c.x, c.y), c.look.PixelAt(0, 0)) << c.what;
 }
 
@@ -121,10 +121,9 @@ TEST_F(PanelPainterTest, MetersFillInProportion) {
     game.Auto.StepTotal = c.stepTotal;
     game.Recorder.RecordCount = c.recordCount;
     Paint();
-    for (const auto& [meter, half, fill] :
-         {std::tuple{layout.SpeedMeter, c.speedHalf, kGreen},
-          std::tuple{layout.SolverMeter, c.solverHalf, kBlue},
-          std::tuple{layout.RecordMeter, c.recordHalf, kBlue}}) {
+    for (const auto& [meter, half, fill] : {std::tuple{layout.SpeedMeter, c.speedHalf, kGreen},
+                                            std::tuple{layout.SolverMeter, c.solverHalf, kBlue},
+                                            std::tuple{layout.RecordMeter, c.recordHalf, kBlue}}) {
       const int y = (meter.top + meter.bottom) / 2;
       EXPECT_EQ(At(560, y), half ? fill : kGrey) << c.paintRate << " at y " << y;
       EXPECT_EQ(At(566, y), kGrey) << "beyond the fill, y " << y;

@@ -92,12 +92,12 @@ TEST_F(PanelTest, ZoomPressHoldAndRelease) {
   p.Run();
 }
 
-// After every press: ColourShown is all 1 with the filter off and FilterButtons with it on.
+// After every press: ColourShown is all true with the filter off and FilterButtons with it on.
 TEST_F(PanelTest, FilterKeepsItsInvariant) {
   const ColourFilter& filter = Game().Filter;
   struct Step {
     int x, y;
-    std::array<int, 6> shown;
+    std::array<bool, 6> shown;
   };
   const Step steps[] = {
       {475, 45, {0, 0, 0, 0, 1, 0}},  // switch on: colour 4 alone
@@ -110,7 +110,7 @@ TEST_F(PanelTest, FilterKeepsItsInvariant) {
     Press(s.x, s.y);
     p.Run();
     EXPECT_EQ(filter.ColourShown, s.shown) << s.x;
-    EXPECT_EQ(filter.ColourShown == filter.FilterButtons, filter.FilterOn == 1) << s.x;
+    EXPECT_EQ(filter.ColourShown == filter.FilterButtons, filter.FilterOn) << s.x;
   }
   EXPECT_TRUE(Shows(Layout().FilterSwitch, "Btn")) << "the switch is on";
   EXPECT_TRUE(Shows(Layout().FilterButtons[2], "Btn0")) << "button 2 stands up";

@@ -67,9 +67,7 @@ class HeadlessProgram {
   }
   // Automatic play running, on the cube as it is: the solver, begun.
   void StartSolver() { Ask(request::BeginSolver{}); }
-  void ViewFrom(int distance) {
-    Ask(request::MoveViewer{distance - State().Viewer.ViewDistance});
-  }
+  void ViewFrom(int distance) { Ask(request::MoveViewer{distance - State().Viewer.ViewDistance}); }
   // The function slots as a file would give them: `moves` in `slot`, the others empty.
   void FillSlot(int slot, std::initializer_list<int> moves) {
     FunctionSlots lists{};
@@ -90,12 +88,8 @@ class HeadlessProgram {
       if (State().Filter.FilterButtons[c] != shown[c]) Ask(request::ToggleFilterColour{c});
     if (!State().Filter.FilterOn) Ask(request::ToggleFilter{});
   }
-  void Ask(const Request& request) {
-    const Outcome outcome = Game().Apply(request);
-    if (outcome.viewChanged) View().Invalidate(false);
-    if (outcome.size() > 0) app->Main().Invalidate(false);
-    if (outcome.zoomChanged) View().ZoomButtonsChanged();
-  }
+  // Applied and shown as the windows show what a request did.
+  void Ask(const Request& request) { app->Main().Show(Game().Apply(request)); }
 
   // The cube view's picture, as on screen.
   platform::Colour PixelAt(int x, int y) { return View().Surface().PixelAt(x, y); }

@@ -4,8 +4,8 @@
 // rectangle, pixel for pixel: pressed and resting looks share their face colour and differ only
 // at the edges.
 
-#include "state/panel_layout.h"
 #include "platform/graphics.h"
+#include "state/panel_layout.h"
 
 namespace quivane::testing {
 

@@ -46,8 +46,10 @@ TEST(Keyboard, LettersWaitForNothingWhileATurnOrAutomaticPlayRuns) {
 
   p.StartSolver();
   p.Key('e');
-  p.Run();
+  p.app->PumpStep();
+  EXPECT_FALSE(p.State().Turn.TurnAnimating());
   EXPECT_EQ(p.Cube().Sticker(), expected.Sticker());
+  p.Run();
 }
 
 TEST(Keyboard, PauseKeyToggles) {

@@ -18,6 +18,7 @@ class Mouse : public ::testing::Test {
     p.app->Frame().MoveWindow({0, 0, 640, 480});
     p.Run();
     p.Ask(request::StartRecording{});
+    p.Run();
   }
   std::vector<int> Recorded() {
     const RecorderState& r = p.State().Recorder;

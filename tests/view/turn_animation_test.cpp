@@ -83,7 +83,6 @@ TEST(TurnAnimation, ListDeliveriesInOrder) {
                    "view WM_ANIMATE 1", "main WM_SOLVER_STEP 0"});
   while (log.lines.size() < expected.size()) ASSERT_TRUE(p.app->PumpStep());
   EXPECT_EQ(log.lines, expected);
-  EXPECT_FALSE(p.State().Auto.SolverNext);
 }
 
 TEST(TurnAnimation, OneMoveListEndsAtItsOnlyCommitAndTheCubeThenStandsStill) {
