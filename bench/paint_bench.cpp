@@ -102,7 +102,7 @@ void BM_DrawCube(benchmark::State& state) {
   for (auto _ : state) {
     platform::DeviceContext dc(target);
     renderer.DrawCube(dc, cube, view, tools);
-    benchmark::DoNotOptimize(target.Image().constBits());
+    benchmark::DoNotOptimize(target.Pixels());
     benchmark::ClobberMemory();
   }
   state.SetLabel(SizeLabel(width, height));

@@ -27,8 +27,6 @@ class ColourDialog : public platform::DialogLogic {
               int thumb) override;
   void PaintControl(int id, platform::DeviceContext& dc, const platform::Rect& area) override;
 
-  int SelectedSwatch() const { return selected_; }
-
  private:
   void Select(platform::DialogControls& dialog, int face);
 

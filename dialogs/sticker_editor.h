@@ -28,8 +28,6 @@ class StickerEditor : public platform::DialogLogic {
   void Command(platform::DialogControls& dialog, int id, int code) override;
   void PaintControl(int id, platform::DeviceContext& dc, const platform::Rect& area) override;
 
-  int SelectedSwatch() const { return selectedSwatch_; }
-
  private:
   const ColourPaletteSwatch* SwatchOf(int id) const;
 

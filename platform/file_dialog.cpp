@@ -4,17 +4,11 @@
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/trimmed.h"
 
 namespace quivane::platform {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
 
 std::vector<std::string> SplitPatterns(std::string_view part) {
   std::vector<std::string> patterns;

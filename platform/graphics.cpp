@@ -12,6 +12,8 @@
 #include <QPolygon>
 #include <QRegion>
 
+#include "platform/qt_bitmap_access.h"
+
 namespace quivane::platform {
 
 namespace {
@@ -60,10 +62,15 @@ void FillImage(QImage& image, QColor colour) {
 
 }  // namespace
 
-Bitmap::Bitmap() : image_(std::make_unique<QImage>()) {}
+class DeviceContext::Painter : public QPainter {
+ public:
+  using QPainter::QPainter;
+};
+
+Bitmap::Bitmap() : store_(std::make_unique<Store>()) {}
 Bitmap::Bitmap(int width, int height)
-    : image_(std::make_unique<QImage>(PageAlignedImage(width, height))) {
-  if (!image_->isNull()) FillImage(*image_, Qt::white);
+    : store_(std::make_unique<Store>(Store{PageAlignedImage(width, height)})) {
+  if (!store_->image.isNull()) FillImage(store_->image, Qt::white);
 }
 Bitmap::~Bitmap() = default;
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
@@ -72,7 +79,7 @@ Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 Bitmap Bitmap::Over(unsigned char* pixels, int width, int height, std::ptrdiff_t stride) {
   Bitmap bitmap;
   if (pixels != nullptr && width > 0 && height > 0)
-    *bitmap.image_ = QImage(pixels, width, height, stride, QImage::Format_RGB32);
+    bitmap.store_->image = QImage(pixels, width, height, stride, QImage::Format_RGB32);
   return bitmap;
 }
 
@@ -88,20 +95,20 @@ Bitmap Bitmap::ReadPng(const std::string& path) {
   QImageReader reader(QString::fromStdString(path), "png");
   reader.setAutoDetectImageFormat(false);  // no format sniffing: that loads every image plugin
   const QImage loaded = reader.read();
-  if (!loaded.isNull()) *bitmap.image_ = loaded.convertToFormat(QImage::Format_RGB32);
+  if (!loaded.isNull()) bitmap.store_->image = loaded.convertToFormat(QImage::Format_RGB32);
   return bitmap;
 }
 
 bool Bitmap::WritePng(const std::string& path) const {
-  return image_->save(QString::fromStdString(path), "png");
+  return store_->image.save(QString::fromStdString(path), "png");
 }
 
 // Compared as colours: the unused top byte of a 32-bit pixel may differ between pictures.
 bool Bitmap::SamePixels(const Bitmap& other) const {
   if (Width() != other.Width() || Height() != other.Height()) return false;
   for (int y = 0; y < Height(); ++y) {
-    const auto* a = reinterpret_cast<const QRgb*>(image_->constScanLine(y));
-    const auto* b = reinterpret_cast<const QRgb*>(other.image_->constScanLine(y));
+    const auto* a = reinterpret_cast<const QRgb*>(store_->image.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(other.store_->image.constScanLine(y));
     for (int x = 0; x < Width(); ++x)
       if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) return false;
   }
@@ -109,48 +116,41 @@ bool Bitmap::SamePixels(const Bitmap& other) const {
 }
 
 bool Bitmap::IsNull() const {
-  return image_->isNull();
+  return store_->image.isNull();
 }
 int Bitmap::Width() const {
-  return image_->width();
+  return store_->image.width();
 }
 int Bitmap::Height() const {
-  return image_->height();
+  return store_->image.height();
 }
 
 Colour Bitmap::PixelAt(int x, int y) const {
-  const QRgb p = image_->pixel(x, y);
+  const QRgb p = store_->image.pixel(x, y);
   return Colour::Rgb(qRed(p), qGreen(p), qBlue(p));
 }
 
 void Bitmap::Resize(int width, int height) {
-  *image_ = PageAlignedImage(width, height);
-  if (!image_->isNull()) FillImage(*image_, Qt::white);
+  store_->image = PageAlignedImage(width, height);
+  if (!store_->image.isNull()) FillImage(store_->image, Qt::white);
 }
 
 void Bitmap::Fill(Colour c) {
-  if (!image_->isNull()) FillImage(*image_, ToQColor(c));
+  if (!store_->image.isNull()) FillImage(store_->image, ToQColor(c));
 }
 
 const unsigned char* Bitmap::Pixels() const {
-  return image_->constBits();  // never a detaching access: the pixels may be lent
+  return store_->image.constBits();  // never a detaching access: the pixels may be lent
 }
 std::ptrdiff_t Bitmap::Stride() const {
-  return image_->bytesPerLine();
-}
-
-QImage& Bitmap::Image() {
-  return *image_;
-}
-const QImage& Bitmap::Image() const {
-  return *image_;
+  return store_->image.bytesPerLine();
 }
 
 DeviceContext::DeviceContext(Bitmap& target)
     : DeviceContext(target, {0, 0, target.Width(), target.Height()}, {}) {}
 
 DeviceContext::DeviceContext(Bitmap& target, const Rect& clip, std::span<const Rect> excluded)
-    : target_(target), painter_(std::make_unique<QPainter>(&target.Image())) {
+    : target_(target), painter_(std::make_unique<Painter>(&ImageOf(target))) {
   painter_->setRenderHint(QPainter::Antialiasing, false);
   // Every picture is opaque, so the default composition copies; with a clip set, Qt also takes
   // its fast path for one-pixel lines.
@@ -238,12 +238,12 @@ void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
 
 void DeviceContext::Copy(int x, int y, int w, int h, const Bitmap& source, int sx, int sy) {
   ClipFor({x, y, x + w, y + h});
-  painter_->drawImage(QPoint(x, y), source.Image(), QRect(sx, sy, w, h));
+  painter_->drawImage(QPoint(x, y), ImageOf(source), QRect(sx, sy, w, h));
 }
 
 void DeviceContext::StretchCopy(const Rect& to, const Bitmap& source, const Rect& from) {
   ClipFor(to);
-  painter_->drawImage(QRect(to.left, to.top, to.Width(), to.Height()), source.Image(),
+  painter_->drawImage(QRect(to.left, to.top, to.Width(), to.Height()), ImageOf(source),
                       QRect(from.left, from.top, from.Width(), from.Height()));
 }
 

@@ -12,9 +12,6 @@
 
 #include "platform/geometry.h"
 
-class QImage;
-class QPainter;
-
 namespace quivane::platform {
 
 // A colour value r + 256 g + 65536 b.
@@ -67,11 +64,10 @@ class Bitmap {
   const unsigned char* Pixels() const;
   std::ptrdiff_t Stride() const;
 
-  QImage& Image();
-  const QImage& Image() const;
-
  private:
-  std::unique_ptr<QImage> image_;
+  friend struct BitmapAccess;  // the Qt side's way to the picture: platform/qt_bitmap_access.h
+  struct Store;
+  std::unique_ptr<Store> store_;
 };
 
 // Draws on one bitmap. The pen and brush selected stay selected until changed.
@@ -107,8 +103,10 @@ class DeviceContext {
   // clipped away only for what reaches them.
   void ClipFor(const Rect& reach);
 
+  class Painter;  // Qt's, kept out of this header
+
   Bitmap& target_;
-  std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<Painter> painter_;
   Point current_;
   Pen pen_{Colour::Rgb(0, 0, 0)};
   Rect open_;

@@ -10,7 +10,7 @@ namespace quivane::platform {
 class Window;
 
 enum class Buttons { Ok, OkCancel, RetryCancel, YesNo };
-enum class Icon { None, Stop, Exclamation, Information };
+enum class Icon { None, Stop, Exclamation };
 enum class Answer { Ok, Cancel, Retry, Yes, No };
 
 struct MessageBoxRequest {

@@ -27,9 +27,7 @@ constexpr unsigned WM_USER        = 0x0400;
 
 // Virtual key codes of WM_KEYDOWN and WM_SYSKEYDOWN.
 constexpr unsigned VK_RETURN = 13;
-constexpr unsigned VK_LEFT   = 37;
 constexpr unsigned VK_UP     = 38;
-constexpr unsigned VK_RIGHT  = 39;
 constexpr unsigned VK_DOWN   = 40;
 constexpr unsigned VK_F1     = 112;
 

@@ -19,6 +19,7 @@
 
 #include "platform/dialog_session.h"
 #include "platform/graphics.h"
+#include "platform/qt_bitmap_access.h"
 #include "platform/qt_dialog_font.h"
 #include "platform/qt_native_widget.h"
 
@@ -302,7 +303,7 @@ class CustomControl final : public QWidget {
       session_.Paint(id_, dc, {0, 0, width(), height()});
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, picture.Image());
+    painter.drawImage(0, 0, ImageOf(picture));
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) session_.CustomPressed(id_);

@@ -7,12 +7,8 @@ unsigned VirtualKeyOf(int qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return VK_RETURN;
-    case Qt::Key_Left:
-      return VK_LEFT;
     case Qt::Key_Up:
       return VK_UP;
-    case Qt::Key_Right:
-      return VK_RIGHT;
     case Qt::Key_Down:
       return VK_DOWN;
     case Qt::Key_F1:

@@ -17,8 +17,6 @@ QMessageBox::Icon QtIcon(Icon icon) {
       return QMessageBox::Critical;
     case Icon::Exclamation:
       return QMessageBox::Warning;
-    case Icon::Information:
-      return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
+#include "platform/qt_bitmap_access.h"
 #include "platform/qt_keys.h"
 #include "platform/qt_paint_log.h"
 #include "platform/qt_window_surface.h"
@@ -50,7 +51,7 @@ void NativeWidget::paintEvent(QPaintEvent*) {
   LogPaint("shown", window_.Title());
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(0, 0, window_.Surface().Image());
+  painter.drawImage(0, 0, ImageOf(window_.Surface()));
 }
 
 void NativeWidget::resizeEvent(QResizeEvent*) {

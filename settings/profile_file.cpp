@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/trimmed.h"
+
 namespace quivane {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\v\f";
-
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
+using platform::Trimmed;
 
 char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -42,11 +38,11 @@ std::string_view Content(std::string_view text, const Line& line) {
 
 // The name a section header "[name]" gives; nothing for any other line.
 std::optional<std::string_view> HeaderName(std::string_view content) {
-  content = Trim(content);
+  content = Trimmed(content);
   if (content.empty() || content.front() != '[') return std::nullopt;
   const std::size_t close = content.find(']');
   if (close == std::string_view::npos) return std::nullopt;
-  return Trim(content.substr(1, close - 1));
+  return Trimmed(content.substr(1, close - 1));
 }
 
 struct Section {
@@ -69,7 +65,7 @@ std::optional<Section> FindSection(std::string_view text, std::string_view name)
         section.bodyEnd = line.begin;
         break;
       }
-      if (!Trim(Content(text, line)).empty()) section.filledEnd = line.end;
+      if (!Trimmed(Content(text, line)).empty()) section.filledEnd = line.end;
       at = line.end;
     }
     return section;
@@ -90,10 +86,10 @@ std::optional<ValueSpan> FindKey(std::string_view text, const Section& section,
     at = line.end;
     const std::string_view content = Content(text, line);
     const std::size_t equals = content.find('=');
-    if (equals == std::string_view::npos || !SameName(Trim(content.substr(0, equals)), key))
+    if (equals == std::string_view::npos || !SameName(Trimmed(content.substr(0, equals)), key))
       continue;
     const std::string_view value = content.substr(equals + 1);
-    const std::string_view trimmed = Trim(value);
+    const std::string_view trimmed = Trimmed(value);
     // An empty value is taken to start where the blanks after "=" end.
     const std::size_t lead = trimmed.empty() ? value.size() : trimmed.data() - value.data();
     const std::size_t begin = line.begin + equals + 1 + lead;

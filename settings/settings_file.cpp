@@ -133,8 +133,4 @@ std::string SettingsFile::Write(const Settings& settings) {
   return error ? SaveFailedText(file_, found, error) : std::string();
 }
 
-Settings ReadSettings(const fs::path& file) {
-  return SettingsFile(file).Read();
-}
-
 }  // namespace quivane

@@ -46,7 +46,4 @@ class SettingsFile {
   bool leftAlone_ = false;
 };
 
-// The settings in `file`, for a reader that need not know what start-up found.
-Settings ReadSettings(const std::filesystem::path& file);
-
 }  // namespace quivane

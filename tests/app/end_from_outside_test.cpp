@@ -55,7 +55,7 @@ TEST(EndFromOutside, DuringAMessageBoxEndsTheRunAsAShutdownDoes) {
   }
   EXPECT_EQ(afterTheBox.front().window, view);
   app.reset();
-  const Settings written = ReadSettings(settingsFile);
+  const Settings written = SettingsFile(settingsFile).Read();
   EXPECT_EQ(written.Window, (WindowPlacement{40, 30, 600, 450}));
   EXPECT_EQ(written.Pit, 2);
 }

@@ -98,7 +98,7 @@ TEST(PlacementOnDesktop, TheFrameAndTheSettingsFileGetTheMendedPlacement) {
   EXPECT_EQ(p.app->Frame().Bounds(), (platform::Rect{1920, 0, 3840, 700}));
   EXPECT_EQ(p.View().Bounds(), (platform::Rect{0, 0, 1344, 490}));
   p.app.reset();
-  EXPECT_EQ(ReadSettings(p.SettingsFile()).Window, (WindowPlacement{1920, 0, 1920, 700}));
+  EXPECT_EQ(SettingsFile(p.SettingsFile()).Read().Window, (WindowPlacement{1920, 0, 1920, 700}));
 }
 
 }  // namespace

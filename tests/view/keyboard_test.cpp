@@ -80,7 +80,7 @@ TEST(Keyboard, UpAndDownMoveTheViewerInStepsOf1000) {
   };
   for (const Case& c :
        {Case{1500, VK_UP, 1000}, Case{1000, VK_UP, 1000}, Case{1199500, VK_DOWN, 1200000},
-        Case{1200000, VK_DOWN, 1200000}, Case{30000, VK_UP, 29000}, Case{12000, VK_LEFT, 12000}}) {
+        Case{1200000, VK_DOWN, 1200000}, Case{30000, VK_UP, 29000}, Case{12000, VK_F1, 12000}}) {
     p.ViewFrom(c.from);
     p.View().Post(WM_KEYDOWN, c.key);
     p.Run();

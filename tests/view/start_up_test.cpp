@@ -48,7 +48,7 @@ TEST(Shutdown, ClosingWritesTheSettingsWithTheLastNormalPlacement) {
   EXPECT_TRUE(p.app->QuitRequested());
   EXPECT_FALSE(std::filesystem::exists(p.folder / "QUIVANE.INI")) << "written only at the end";
   p.app.reset();
-  const Settings written = ReadSettings(p.folder / "QUIVANE.INI");
+  const Settings written = SettingsFile(p.folder / "QUIVANE.INI").Read();
   EXPECT_EQ(written.Window, (WindowPlacement{10, 20, 700, 500}));
   EXPECT_EQ(written.Pit, 4);
 }

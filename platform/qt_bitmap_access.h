@@ -1,0 +1,28 @@
+#pragma once
+
+// The Qt picture behind a Bitmap, for the platform's Qt side only: the rest of the program draws
+// through DeviceContext and never sees a Qt type.
+
+#include <QImage>
+
+#include "platform/graphics.h"
+
+namespace quivane::platform {
+
+struct Bitmap::Store {
+  QImage image;
+};
+
+struct BitmapAccess {
+  static QImage& Image(Bitmap& bitmap) { return bitmap.store_->image; }
+  static const QImage& Image(const Bitmap& bitmap) { return bitmap.store_->image; }
+};
+
+inline QImage& ImageOf(Bitmap& bitmap) {
+  return BitmapAccess::Image(bitmap);
+}
+inline const QImage& ImageOf(const Bitmap& bitmap) {
+  return BitmapAccess::Image(bitmap);
+}
+
+}  // namespace quivane::platform
