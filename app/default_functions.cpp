@@ -11,7 +11,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFileName = "quivane.fun";
-constexpr std::uintmax_t kFileLimit = 1 << 20;
 
 fs::path ProgramShareFolder() {
   std::error_code error;
@@ -39,7 +38,7 @@ std::string LoadDefaultFunctions(MoveListSet& lists, const std::vector<fs::path>
       break;
     }
   }
-  const platform::FileRead found = platform::ReadRegularFile(file, kFileLimit);
+  const platform::FileRead found = platform::ReadRegularFile(file, platform::kOutsideFileLimit);
   if (!found.WasRead()) return "Error: quivane.funがオープンできない";
   const auto slots = ReadFunctionFile(found.bytes);
   if (!slots) return "Error: フォーマットが違います";

@@ -18,8 +18,6 @@ namespace {
 constexpr std::string_view kFunctionFilter = "Function(*.FUN)|*.FUN|";
 constexpr std::string_view kPatternFilter = "状態 ﾌｧｲﾙ (*.DAT)|*.DAT|";
 constexpr std::string_view kBadFormat = "フォーマット異常です。\n";
-// Function and pattern files are a few kilobytes; anything far larger is not one.
-constexpr std::uintmax_t kPlayerFileLimit = 1 << 20;
 
 }  // namespace
 
@@ -38,7 +36,7 @@ FileCommands::FileCommands(Window& mainWindow, GameState& game, CubeView& view, 
 }
 
 std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
-  FileRead found = ReadRegularFile(file, kPlayerFileLimit);
+  FileRead found = ReadRegularFile(file, kOutsideFileLimit);
   if (!found.WasRead()) return std::nullopt;
   return std::move(found.bytes);
 }

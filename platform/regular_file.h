@@ -11,6 +11,9 @@
 
 namespace quivane::platform {
 
+// Settings, function and pattern files are a few kilobytes; a file over this is none of them.
+constexpr std::uintmax_t kOutsideFileLimit = 1 << 20;
+
 enum class FileKind {
   Missing,
   Regular,

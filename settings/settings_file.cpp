@@ -101,7 +101,7 @@ Settings SettingsFile::Read() {
     leftAlone_ = true;
     return settings;
   }
-  const platform::FileRead found = platform::ReadRegularFile(file_, kSettingsFileLimit);
+  const platform::FileRead found = platform::ReadRegularFile(file_, platform::kOutsideFileLimit);
   if (Unusable(found)) {
     startUpProblem_ = UnusableSettingsText(file_, found);
     leftAlone_ = true;
@@ -118,7 +118,7 @@ Settings SettingsFile::Read() {
 std::string SettingsFile::Write(const Settings& settings) {
   if (leftAlone_) return {};
   // The file as it is now, so that whatever else it holds is kept.
-  const platform::FileRead found = platform::ReadRegularFile(file_, kSettingsFileLimit);
+  const platform::FileRead found = platform::ReadRegularFile(file_, platform::kOutsideFileLimit);
   if (Unusable(found)) return SaveFailedText(file_, found, {});
 
   ProfileFile profile(found.bytes);

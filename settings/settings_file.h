@@ -1,18 +1,16 @@
 #pragma once
 
 // The settings file "QUIVANE.INI": section "QUIVANE" (x, y, cx, cy, pit, back, dialog) and
-// section "COLORS" (face0r ... face5b), decimal values. Only a regular file of at most 1 MiB is
-// read or written; anything else in its place is left alone and the defaults apply.
+// section "COLORS" (face0r ... face5b), decimal values. Only a regular file of at most 1 MiB
+// (platform::kOutsideFileLimit) is read or written; anything else in its place is left alone and
+// the defaults apply.
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "settings/settings.h"
 
 namespace quivane {
-
-constexpr std::uintmax_t kSettingsFileLimit = 1 << 20;
 
 // The player's folder of a kind: $<xdgVariable> when it names one, else <home>/<underHome>, with
 // the home from HOME or, without it, from the account. Empty when there is no home at all.

@@ -61,7 +61,7 @@ std::string Reason(const FileRead& found, bool writing) {
   if (found.kind != FileKind::Regular)
     return "通常のファイルではなく、" + KindName(found.kind) + "です。";
   return "ファイルが大きすぎます（" + std::to_string(found.size) + " バイト。上限は " +
-         std::to_string(kSettingsFileLimit) + " バイトです）。";
+         std::to_string(platform::kOutsideFileLimit) + " バイトです）。";
 }
 
 // The file as the player knows it, and where a link leads.

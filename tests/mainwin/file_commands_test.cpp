@@ -255,5 +255,51 @@ TEST(DefaultFunctions, LoadedAtStartUpOrReported) {
   }
 }
 
+// Outside files on their way in and out: their size limit, saves that fail, and places where a
+// save would put a regular file instead of something else.
+
+// `bytes`, filled up with comment bytes after what the readers look at to `size` bytes.
+std::string PaddedTo(std::string bytes, std::size_t size) {
+  bytes.resize(size, 'x');
+  return bytes;
+}
+
+constexpr std::size_t kOneMiB = 1 << 20;
+
+// A pattern file, a function file and the default function file are each read at 1 MiB and not
+// a byte more, silently for the player's, with its message for the default one.
+TEST_F(FileCommandsTest, OutsideFilesOfAtMostOneMiBAreRead) {
+  const StickerGrid pattern = quivane::testing::Scrambled(16).Sticker();
+  const std::string patternFile = std::string(kHeader) + "[pat]\r\n" + StickerLine(pattern);
+  // "[" ends the reading of slot lines, so the padding is never read as moves.
+  const std::string functionFile = std::string(kHeader) + "[function]\r\n1f,2r\r\n[";
+  for (const bool over : {false, true}) {
+    SCOPED_TRACE(over ? "a byte over 1 MiB" : "exactly 1 MiB");
+    const std::size_t size = kOneMiB + (over ? 1 : 0);
+    Cube() = CubeModel();
+    WriteFileBytes(p.folder / "big.DAT", PaddedTo(patternFile, size));
+    ChooseFile(kOpenPatternCommand, p.folder / "big.DAT");
+    EXPECT_EQ(Cube().Sticker(), over ? CubeModel().Sticker() : pattern);
+
+    Game().List.MoveLists = EmptyMoveLists();
+    WriteFileBytes(p.folder / "big.FUN", PaddedTo(functionFile, size));
+    ChooseFile(kOpenFunctionsCommand, p.folder / "big.FUN");
+    EXPECT_EQ(Game().List.MoveLists[0][1], over ? -1 : 10);
+    EXPECT_TRUE(p.host.boxesShown.empty());
+
+    WriteFileBytes(p.folder / "quivane.fun", PaddedTo(functionFile, size));
+    p.functionFolders = {p.folder};
+    p.Restart();
+    EXPECT_EQ(p.Game().List.MoveLists[0][1], over ? -1 : 10);
+    if (over) {
+      ASSERT_EQ(p.host.boxesShown.size(), 1u);
+      EXPECT_EQ(p.host.boxesShown[0].text, "Error: quivane.funがオープンできない");
+    } else {
+      EXPECT_TRUE(p.host.boxesShown.empty());
+    }
+    p.host.boxesShown.clear();
+  }
+}
+
 }  // namespace
 }  // namespace quivane
