@@ -5,8 +5,8 @@
 #include "mainwin/commands.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
+#include "platform/file_problem_text.h"
 #include "platform/regular_file.h"
-#include "settings/settings_messages.h"
 
 namespace quivane {
 

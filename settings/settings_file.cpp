@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/file_problem_text.h"
 #include "platform/regular_file.h"
 #include "settings/profile_file.h"
 #include "settings/settings_messages.h"
@@ -103,7 +104,7 @@ Settings SettingsFile::Read() {
   }
   const platform::FileRead found = platform::ReadRegularFile(file_, platform::kOutsideFileLimit);
   if (Unusable(found)) {
-    startUpProblem_ = UnusableSettingsText(file_, found);
+    startUpProblem_ = UnusableSettingsText(file_, found.target, platform::UnreadText(found));
     leftAlone_ = true;
     return settings;
   }
@@ -119,7 +120,9 @@ std::string SettingsFile::Write(const Settings& settings) {
   if (leftAlone_) return {};
   // The file as it is now, so that whatever else it holds is kept.
   const platform::FileRead found = platform::ReadRegularFile(file_, platform::kOutsideFileLimit);
-  if (Unusable(found)) return SaveFailedText(file_, found, {});
+  const bool existed = found.kind != platform::FileKind::Missing;
+  if (Unusable(found))
+    return SaveFailedText(file_, found.target, platform::UnreadText(found), existed);
 
   ProfileFile profile(found.bytes);
   Settings copy = settings;
@@ -130,7 +133,8 @@ std::string SettingsFile::Write(const Settings& settings) {
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);
   if (!error) error = platform::SaveFileAtomically(found.target, profile.Bytes());
-  return error ? SaveFailedText(file_, found, error) : std::string();
+  if (!error) return {};
+  return SaveFailedText(file_, found.target, platform::SystemErrorText(error, true), existed);
 }
 
 Settings ReadSettings(const fs::path& file) {
