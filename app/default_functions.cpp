@@ -38,7 +38,8 @@ std::string LoadDefaultFunctions(MoveListSet& lists, const std::vector<fs::path>
       break;
     }
   }
-  const platform::FileRead found = platform::ReadRegularFile(file, platform::kOutsideFileLimit);
+  const platform::FileRead found =
+      platform::ReadRegularFile(file, platform::kOutsideFileLimit, platform::RealFileSystem());
   if (!found.WasRead()) return "Error: quivane.funがオープンできない";
   const auto slots = ReadFunctionFile(found.bytes);
   if (!slots) return "Error: フォーマットが違います";

@@ -36,16 +36,17 @@ FileCommands::FileCommands(Window& mainWindow, GameState& game, CubeView& view, 
 }
 
 std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
-  FileRead found = ReadRegularFile(file, kOutsideFileLimit);
+  FileRead found = ReadRegularFile(file, kOutsideFileLimit, main_.App().host().Files());
   if (!found.WasRead()) return std::nullopt;
   return std::move(found.bytes);
 }
 
 // The old file stays as it was when any part of the save failed.
 bool FileCommands::Save(const fs::path& file, const std::string& bytes) {
+  FileSystem& files = main_.App().host().Files();
   std::error_code error;
-  const fs::path target = FollowLinks(file, error);
-  if (!error) error = SaveFileAtomically(target, bytes);
+  const fs::path target = FollowLinks(file, error, files);
+  if (!error) error = SaveFileAtomically(target, bytes, files);
   if (!error) return true;
   std::string text =
       "ファイルを保存できませんでした。\n" + file.string() + "\n" + SystemErrorText(error, true);

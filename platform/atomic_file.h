@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_system.h"
+
 namespace quivane::platform {
 
 // Writes `bytes` to a new file beside `file` and renames it over `file` only when every write,
@@ -13,11 +15,7 @@ namespace quivane::platform {
 // as it was, byte for byte. An existing `file` keeps its permissions, and one that may not be
 // written is refused rather than replaced. `file` must not be a link: pass its target. Returns
 // the system's reason when the save failed.
-std::error_code SaveFileAtomically(const std::filesystem::path& file, std::string_view bytes);
-
-namespace testing {
-// The next save fails at its first write with `errorNumber`, as on a full disk.
-void FailNextSave(int errorNumber);
-}  // namespace testing
+std::error_code SaveFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                   FileSystem& files);
 
 }  // namespace quivane::platform

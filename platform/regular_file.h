@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/file_system.h"
+
 namespace quivane::platform {
 
 // Settings, function and pattern files are a few kilobytes; a file over this is none of them.
@@ -38,9 +40,11 @@ struct FileRead {
 
 // What `path` finally names once its symbolic links are followed; `path` itself when it is no
 // link. The target need not exist.
-std::filesystem::path FollowLinks(const std::filesystem::path& path, std::error_code& error);
+std::filesystem::path FollowLinks(const std::filesystem::path& path, std::error_code& error,
+                                  FileSystem& files);
 
 // Reads `path` only when it names a regular file of at most `limit` bytes.
-FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit);
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit,
+                         FileSystem& files);
 
 }  // namespace quivane::platform

@@ -93,6 +93,9 @@ fs::path DefaultSettingsPath() {
   return base.empty() ? fs::path() : base / "Quivane" / "QUIVANE.INI";
 }
 
+SettingsFile::SettingsFile(fs::path file)
+    : SettingsFile(std::move(file), platform::RealFileSystem()) {}
+
 Settings SettingsFile::Read() {
   Settings settings;
   startUpProblem_.clear();
@@ -102,7 +105,8 @@ Settings SettingsFile::Read() {
     leftAlone_ = true;
     return settings;
   }
-  const platform::FileRead found = platform::ReadRegularFile(file_, platform::kOutsideFileLimit);
+  const platform::FileRead found =
+      platform::ReadRegularFile(file_, platform::kOutsideFileLimit, files_);
   if (Unusable(found)) {
     startUpProblem_ = UnusableSettingsText(file_, found.target, platform::UnreadText(found));
     leftAlone_ = true;
@@ -119,7 +123,8 @@ Settings SettingsFile::Read() {
 std::string SettingsFile::Write(const Settings& settings) {
   if (leftAlone_) return {};
   // The file as it is now, so that whatever else it holds is kept.
-  const platform::FileRead found = platform::ReadRegularFile(file_, platform::kOutsideFileLimit);
+  const platform::FileRead found =
+      platform::ReadRegularFile(file_, platform::kOutsideFileLimit, files_);
   const bool existed = found.kind != platform::FileKind::Missing;
   if (Unusable(found))
     return SaveFailedText(file_, found.target, platform::UnreadText(found), existed);
@@ -132,7 +137,7 @@ std::string SettingsFile::Write(const Settings& settings) {
   std::error_code error;
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);
-  if (!error) error = platform::SaveFileAtomically(found.target, profile.Bytes());
+  if (!error) error = platform::SaveFileAtomically(found.target, profile.Bytes(), files_);
   if (!error) return {};
   return SaveFailedText(file_, found.target, platform::SystemErrorText(error, true), existed);
 }

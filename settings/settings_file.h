@@ -10,6 +10,10 @@
 
 #include "settings/settings.h"
 
+namespace quivane::platform {
+class FileSystem;
+}
+
 namespace quivane {
 
 // The player's folder of a kind: $<xdgVariable> when it names one, else <home>/<underHome>, with
@@ -22,7 +26,10 @@ std::filesystem::path DefaultSettingsPath();
 
 class SettingsFile {
  public:
-  explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
+  // Read and written through the system's own calls, or through `files`.
+  explicit SettingsFile(std::filesystem::path file);
+  SettingsFile(std::filesystem::path file, platform::FileSystem& files)
+      : file_(std::move(file)), files_(files) {}
 
   // The file's settings with the limits applied; the defaults when it is missing or unusable.
   // A missing section or key, or a value that is not a decimal integer, gives the default.
@@ -40,6 +47,7 @@ class SettingsFile {
 
  private:
   std::filesystem::path file_;
+  platform::FileSystem& files_;
   std::string startUpProblem_;
   bool leftAlone_ = false;
 };

@@ -182,7 +182,7 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
         std::tuple{kSavePatternCommand, pattern, "old pattern"}}) {
     SCOPED_TRACE(file.string());
     p.host.boxesShown.clear();
-    platform::testing::FailNextSave(ENOSPC);
+    p.host.files.FailNext(FileCall::Write, ENOSPC);
     ChooseFile(command, file);
     EXPECT_EQ(FileBytes(file), old);
     ASSERT_EQ(p.host.boxesShown.size(), 1u);
