@@ -41,16 +41,14 @@ std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
   return std::move(found.bytes);
 }
 
-// The old file stays as it was when any part of the save failed.
+// The old file stays as it was when any part of the save failed; the player is told so only
+// when there was one to be seen.
 bool FileCommands::Save(const fs::path& file, const std::string& bytes) {
-  FileSystem& files = main_.App().host().Files();
-  std::error_code error;
-  const fs::path target = FollowLinks(file, error, files);
-  if (!error) error = SaveFileAtomically(target, bytes, files);
-  if (!error) return true;
-  std::string text =
-      "ファイルを保存できませんでした。\n" + file.string() + "\n" + SystemErrorText(error, true);
-  if (fs::exists(target)) text += "\n元のファイルは変更されていません。";
+  const FileSave saved = SaveFileAtomically(file, bytes, main_.App().host().Files());
+  if (saved.Saved()) return true;
+  std::string text = "ファイルを保存できませんでした。\n" + file.string() + "\n" +
+                     SystemErrorText(saved.error, true);
+  if (saved.found != FileKind::Missing) text += "\n元のファイルは変更されていません。";
   main_.App().MessageBox(&main_, text, Buttons::Ok, Icon::Stop);
   return false;
 }

@@ -59,28 +59,44 @@ void SyncFolder(FileSystem& files, const fs::path& folder) {
 
 }  // namespace
 
-std::error_code SaveFileAtomically(const fs::path& file, std::string_view bytes,
-                                   FileSystem& files) {
+FileSave SaveFileAtomically(const fs::path& file, std::string_view bytes, FileSystem& files) {
+  FileSave save;
+  save.target = FollowLinks(file, save.error, files);
+  if (save.error) {
+    save.target = file;  // no target to speak of
+    return save;
+  }
+  const char* target = save.target.c_str();
   struct stat existing {};
-  const bool exists = files.Stat(file.c_str(), &existing) == 0;
+  if (files.Stat(target, &existing) == 0) {
+    save.found = KindOf(existing.st_mode);
+  } else if (errno != ENOENT) {
+    // Whether a file is there is not known, so nothing may be put in its place.
+    save.error = LastError();
+    return save;
+  }
+  const bool exists = save.found != FileKind::Missing;
   // A file made read-only is meant to stay as it is, though its folder would let us replace it.
-  if (exists && files.Access(file.c_str(), W_OK) != 0) return LastError();
+  if (exists && files.Access(target, W_OK) != 0) {
+    save.error = LastError();
+    return save;
+  }
 
   std::string temporary;
-  std::error_code error;
-  const int fd = CreateTemporary(files, file, temporary, error);
-  if (fd < 0) return error;
+  const int fd = CreateTemporary(files, save.target, temporary, save.error);
+  if (fd < 0) return save;
+  std::error_code& error = save.error;
   if (exists && files.Fchmod(fd, existing.st_mode & 07777) != 0) error = LastError();
   if (!error) error = WriteAll(files, fd, bytes);
   if (!error && files.Fsync(fd) != 0) error = LastError();
   if (files.Close(fd) != 0 && errno != EINTR && !error) error = LastError();
-  if (!error && files.Rename(temporary.c_str(), file.c_str()) != 0) error = LastError();
+  if (!error && files.Rename(temporary.c_str(), target) != 0) error = LastError();
   if (error) {
     files.Unlink(temporary.c_str());
-    return error;
+    return save;
   }
-  SyncFolder(files, file.parent_path());
-  return {};
+  SyncFolder(files, save.target.parent_path());
+  return save;
 }
 
 }  // namespace quivane::platform

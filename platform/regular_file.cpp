@@ -17,6 +17,14 @@ std::error_code LastError() {
   return {errno, std::generic_category()};
 }
 
+struct Descriptor {
+  FileSystem& files;
+  int fd;
+  ~Descriptor() { files.Close(fd); }
+};
+
+}  // namespace
+
 FileKind KindOf(mode_t mode) {
   if (S_ISREG(mode)) return FileKind::Regular;
   if (S_ISDIR(mode)) return FileKind::Directory;
@@ -26,14 +34,6 @@ FileKind KindOf(mode_t mode) {
   if (S_ISSOCK(mode)) return FileKind::Socket;
   return FileKind::Other;
 }
-
-struct Descriptor {
-  FileSystem& files;
-  int fd;
-  ~Descriptor() { files.Close(fd); }
-};
-
-}  // namespace
 
 fs::path FollowLinks(const fs::path& path, std::error_code& error, FileSystem& files) {
   error.clear();

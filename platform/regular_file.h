@@ -38,6 +38,9 @@ struct FileRead {
   bool WasRead() const { return kind == FileKind::Regular && !tooLarge && !error; }
 };
 
+// The kind of file a mode from stat says.
+FileKind KindOf(mode_t mode);
+
 // What `path` finally names once its symbolic links are followed; `path` itself when it is no
 // link. The target need not exist.
 std::filesystem::path FollowLinks(const std::filesystem::path& path, std::error_code& error,

@@ -137,9 +137,13 @@ std::string SettingsFile::Write(const Settings& settings) {
   std::error_code error;
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);
-  if (!error) error = platform::SaveFileAtomically(found.target, profile.Bytes(), files_);
-  if (!error) return {};
-  return SaveFailedText(file_, found.target, platform::SystemErrorText(error, true), existed);
+  if (error)
+    return SaveFailedText(file_, found.target, platform::SystemErrorText(error, true), existed);
+  const platform::FileSave saved =
+      platform::SaveFileAtomically(found.target, profile.Bytes(), files_);
+  if (saved.Saved()) return {};
+  return SaveFailedText(file_, found.target, platform::SystemErrorText(saved.error, true),
+                        saved.found != platform::FileKind::Missing);
 }
 
 Settings ReadSettings(const fs::path& file) {

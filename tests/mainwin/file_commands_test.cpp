@@ -301,5 +301,87 @@ TEST_F(FileCommandsTest, OutsideFilesOfAtMostOneMiBAreRead) {
   }
 }
 
+// The game goes on after a failed save or open: the player can still turn the cube, and the
+// settings are written at the end of the run.
+void ExpectTheGamePlaysOn(HeadlessProgram& p) {
+  const StickerGrid before = p.View().Cube().Sticker();
+  p.Key('q');
+  p.Run();
+  EXPECT_NE(p.View().Cube().Sticker(), before) << "the cube still turns";
+  p.app->Options.Pit = 1;
+  p.app.reset();
+  EXPECT_NE(FileBytes(p.SettingsFile()).find("pit=1\n"), std::string::npos)
+      << FileBytes(p.SettingsFile());
+}
+
+// Saving onto a loop of links tells the player why and leaves both links as they were; opening
+// one says nothing, as for any file that cannot be read.
+TEST_F(FileCommandsTest, ALoopOfLinksIsRefusedAndTheGamePlaysOn) {
+  for (const auto& [command, name, other] : {std::tuple{kSaveFunctionsCommand, "a.FUN", "b.FUN"},
+                                             std::tuple{kSavePatternCommand, "a.DAT", "b.DAT"}}) {
+    SCOPED_TRACE(name);
+    const fs::path file = p.folder / name;
+    fs::create_symlink(other, file);
+    fs::create_symlink(name, p.folder / other);
+    p.host.boxesShown.clear();
+    ChooseFile(command, file);
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text,
+              "ファイルを保存できませんでした。\n" + file.string() +
+                  "\nシンボリックリンクが循環しているか、多すぎます（Too many levels of symbolic "
+                  "links）。");
+    EXPECT_EQ(p.host.boxesShown[0].icon, Icon::Stop);
+    EXPECT_EQ(fs::read_symlink(file), other);
+    EXPECT_EQ(fs::read_symlink(p.folder / other), name);
+  }
+  p.host.boxesShown.clear();
+  const MoveListSet lists = Game().List.MoveLists;
+  ChooseFile(kOpenFunctionsCommand, p.folder / "a.FUN");
+  ChooseFile(kOpenPatternCommand, p.folder / "a.DAT");
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  EXPECT_EQ(Game().List.MoveLists, lists);
+  ExpectTheGamePlaysOn(p);
+}
+
+// A folder the player may not search: the look at the file fails, so the save is refused with
+// its reason, and no claim about an old file the program could not see; an open says nothing.
+TEST_F(FileCommandsTest, AFolderThatMayNotBeSearchedIsRefusedAndTheGamePlaysOn) {
+  const fs::path locked = p.folder / "locked";
+  fs::create_directory(locked);
+  WriteFileBytes(locked / "old.FUN", std::string(kHeader) + "[function]\r\n1f\r\n");
+  p.host.files.unsearchable = {locked};
+  for (const auto& [command, file] : {std::tuple{kSaveFunctionsCommand, locked / "old.FUN"},
+                                      std::tuple{kSavePatternCommand, locked / "new.DAT"}}) {
+    SCOPED_TRACE(file.string());
+    p.host.boxesShown.clear();
+    ChooseFile(command, file);
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text,
+              "ファイルを保存できませんでした。\n" + file.string() +
+                  "\n書き込みが許可されていません（Permission denied）。");
+  }
+  EXPECT_EQ(FileBytes(locked / "old.FUN"), std::string(kHeader) + "[function]\r\n1f\r\n");
+  EXPECT_FALSE(fs::exists(locked / "new.DAT"));
+  p.host.boxesShown.clear();
+  const MoveListSet lists = Game().List.MoveLists;
+  ChooseFile(kOpenFunctionsCommand, locked / "old.FUN");
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  EXPECT_EQ(Game().List.MoveLists, lists);
+  ExpectTheGamePlaysOn(p);
+}
+
+// The default function file behind a loop of links is one that cannot be opened.
+TEST(DefaultFunctions, BehindALoopOfLinksItCannotBeOpened) {
+  HeadlessProgram p;
+  fs::create_symlink("other", p.folder / "quivane.fun");
+  fs::create_symlink("quivane.fun", p.folder / "other");
+  p.functionFolders = {p.folder};
+  p.host.boxesShown.clear();
+  p.Restart();
+  ASSERT_EQ(p.host.boxesShown.size(), 1u);
+  EXPECT_EQ(p.host.boxesShown[0].text, "Error: quivane.funがオープンできない");
+  EXPECT_EQ(p.Game().List.MoveLists, EmptyMoveLists());
+}
+
 }  // namespace
 }  // namespace quivane

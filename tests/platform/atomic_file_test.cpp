@@ -48,9 +48,9 @@ TEST_F(AtomicSave, AnyFailedCallKeepsTheOldFile) {
     int error;
   };
   const Case cases[] = {
-      {FileCall::Access, EACCES}, {FileCall::Open, EMFILE}, {FileCall::Fchmod, EPERM},
-      {FileCall::Write, ENOSPC},  {FileCall::Fsync, EIO},   {FileCall::Close, EIO},
-      {FileCall::Rename, EBUSY},
+      {FileCall::Stat, EIO},     {FileCall::Access, EACCES}, {FileCall::Open, EMFILE},
+      {FileCall::Fchmod, EPERM}, {FileCall::Write, ENOSPC},  {FileCall::Fsync, EIO},
+      {FileCall::Close, EIO},    {FileCall::Rename, EBUSY},
   };
   const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   for (const Case& c : cases) {
@@ -58,13 +58,16 @@ TEST_F(AtomicSave, AnyFailedCallKeepsTheOldFile) {
     WriteFileBytes(file_, "old");
     fs::permissions(file_, mode);
     files_.FailNext(c.call, c.error);
-    EXPECT_EQ(SaveFileAtomically(file_, "new", files_),
-              std::error_code(c.error, std::generic_category()));
+    const FileSave saved = SaveFileAtomically(file_, "new", files_);
+    EXPECT_FALSE(saved.Saved());
+    EXPECT_EQ(saved.error, std::error_code(c.error, std::generic_category()));
+    // Seen there, unless the look itself failed.
+    EXPECT_EQ(saved.found, c.call == FileCall::Stat ? FileKind::Missing : FileKind::Regular);
     EXPECT_EQ(FileBytes(file_), "old");
     EXPECT_EQ(fs::status(file_).permissions(), mode);
     EXPECT_EQ(Entries(), 1) << "no temporary left";
   }
-  EXPECT_FALSE(SaveFileAtomically(file_, "new", files_)) << "each failure once";
+  EXPECT_TRUE(SaveFileAtomically(file_, "new", files_).Saved()) << "each failure once";
   EXPECT_EQ(FileBytes(file_), "new");
   EXPECT_EQ(fs::status(file_).permissions(), mode);
 }
@@ -72,11 +75,38 @@ TEST_F(AtomicSave, AnyFailedCallKeepsTheOldFile) {
 TEST_F(AtomicSave, AFailedSaveUnderANewNameMakesNoFile) {
   for (const FileCall call : {FileCall::Write, FileCall::Fsync, FileCall::Rename}) {
     files_.FailNext(call, EIO);
-    EXPECT_EQ(SaveFileAtomically(file_, "new", files_), std::make_error_code(std::errc::io_error));
+    const FileSave saved = SaveFileAtomically(file_, "new", files_);
+    EXPECT_EQ(saved.error, std::make_error_code(std::errc::io_error));
+    EXPECT_EQ(saved.found, FileKind::Missing);
     EXPECT_EQ(Entries(), 0);
   }
-  EXPECT_FALSE(SaveFileAtomically(file_, "new", files_));
+  EXPECT_TRUE(SaveFileAtomically(file_, "new", files_).Saved());
   EXPECT_EQ(FileBytes(file_), "new");
+}
+
+// A link is saved through, to a file there or not yet there; a loop of links is refused.
+TEST_F(AtomicSave, LinksAreFollowedAndALoopRefused) {
+  WriteFileBytes(folder_ / "real.FUN", "old");
+  fs::create_symlink("real.FUN", file_);
+  FileSave saved = SaveFileAtomically(file_, "new", files_);
+  EXPECT_TRUE(saved.Saved());
+  EXPECT_EQ(saved.target, folder_ / "real.FUN");
+  EXPECT_EQ(saved.found, FileKind::Regular);
+  EXPECT_EQ(FileBytes(folder_ / "real.FUN"), "new");
+  EXPECT_EQ(fs::read_symlink(file_), "real.FUN");
+
+  fs::create_symlink(folder_ / "later.FUN", folder_ / "dangling.FUN");
+  EXPECT_TRUE(SaveFileAtomically(folder_ / "dangling.FUN", "new", files_).Saved());
+  EXPECT_EQ(FileBytes(folder_ / "later.FUN"), "new");
+
+  fs::create_symlink("b.FUN", folder_ / "a.FUN");
+  fs::create_symlink("a.FUN", folder_ / "b.FUN");
+  const long entries = Entries();
+  saved = SaveFileAtomically(folder_ / "a.FUN", "new", files_);
+  EXPECT_EQ(saved.error, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+  EXPECT_EQ(saved.found, FileKind::Missing);
+  EXPECT_EQ(fs::read_symlink(folder_ / "a.FUN"), "b.FUN");
+  EXPECT_EQ(Entries(), entries);
 }
 
 // Inside a folder that may not be searched every call fails, as for a player without the
@@ -85,15 +115,16 @@ TEST_F(AtomicSave, AnUnsearchableFolderRefusesEverythingInside) {
   fs::create_directory(folder_ / "locked");
   WriteFileBytes(folder_ / "locked" / "in.FUN", "old");
   files_.unsearchable = {folder_ / "locked"};
-  EXPECT_EQ(SaveFileAtomically(folder_ / "locked" / "in.FUN", "new", files_),
-            std::make_error_code(std::errc::permission_denied));
+  const FileSave locked = SaveFileAtomically(folder_ / "locked" / "in.FUN", "new", files_);
+  EXPECT_EQ(locked.error, std::make_error_code(std::errc::permission_denied));
+  EXPECT_EQ(locked.found, FileKind::Missing) << "not seen";
   EXPECT_EQ(FileBytes(folder_ / "locked" / "in.FUN"), "old");
   const FileRead inside = ReadRegularFile(folder_ / "locked" / "in.FUN", kOutsideFileLimit, files_);
   EXPECT_EQ(inside.error, std::make_error_code(std::errc::permission_denied));
   EXPECT_FALSE(inside.WasRead());
   EXPECT_EQ(ReadRegularFile(folder_ / "locked", kOutsideFileLimit, files_).kind,
             FileKind::Directory);
-  EXPECT_FALSE(SaveFileAtomically(folder_ / "beside.FUN", "new", files_));
+  EXPECT_TRUE(SaveFileAtomically(folder_ / "beside.FUN", "new", files_).Saved());
   EXPECT_EQ(ReadRegularFile(folder_ / "beside.FUN", kOutsideFileLimit, files_).bytes, "new");
 }
 
