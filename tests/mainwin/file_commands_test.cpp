@@ -370,6 +370,38 @@ TEST_F(FileCommandsTest, AFolderThatMayNotBeSearchedIsRefusedAndTheGamePlaysOn) 
   ExpectTheGamePlaysOn(p);
 }
 
+// A failed save tells of the old file, kept as it was, only when there was one: whole texts,
+// so that a line added always, or never, shows.
+TEST_F(FileCommandsTest, AFailedSaveTellsOfTheOldFileOnlyWhenThereWasOne) {
+  WriteFileBytes(p.folder / "old.FUN", "old functions");
+  WriteFileBytes(p.folder / "old.DAT", "old pattern");
+  const struct {
+    unsigned command;
+    const char* name;
+    bool existed;
+  } cases[] = {
+      {kSaveFunctionsCommand, "old.FUN", true},
+      {kSaveFunctionsCommand, "new.FUN", false},
+      {kSavePatternCommand, "old.DAT", true},
+      {kSavePatternCommand, "new.DAT", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = p.folder / c.name;
+    p.host.boxesShown.clear();
+    p.host.files.FailNext(FileCall::Write, ENOSPC);
+    ChooseFile(c.command, file);
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text,
+              "ファイルを保存できませんでした。\n" + file.string() +
+                  "\nディスクの空き容量が足りません（No space left on device）。" +
+                  (c.existed ? "\n元のファイルは変更されていません。" : ""));
+    EXPECT_EQ(fs::exists(file), c.existed);
+  }
+  EXPECT_EQ(FileBytes(p.folder / "old.FUN"), "old functions");
+  EXPECT_EQ(FileBytes(p.folder / "old.DAT"), "old pattern");
+}
+
 // The default function file behind a loop of links is one that cannot be opened.
 TEST(DefaultFunctions, BehindALoopOfLinksItCannotBeOpened) {
   HeadlessProgram p;
