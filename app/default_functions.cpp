@@ -11,7 +11,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFileName = "quivane.fun";
-constexpr std::uintmax_t kFileLimit = 1 << 20;
 
 fs::path ProgramShareFolder() {
   std::error_code error;
@@ -39,7 +38,8 @@ std::string LoadDefaultFunctions(FunctionSlots& slots, const std::vector<fs::pat
       break;
     }
   }
-  const platform::FileRead found = platform::ReadRegularFile(file, kFileLimit);
+  const platform::FileRead found =
+      platform::ReadRegularFile(file, platform::kOutsideFileLimit, platform::RealFileSystem());
   if (!found.WasRead()) return "Error: quivane.funがオープンできない";
   const auto read = ReadFunctionFile(found.bytes);
   if (!read) return "Error: フォーマットが違います";

@@ -12,7 +12,7 @@ using namespace platform;
 QuivaneApp::QuivaneApp(Host& host, std::filesystem::path settingsFile,
                        std::vector<std::filesystem::path> functionFolders)
     : Application(host, "Quivane"),
-      settingsFile_(std::move(settingsFile)),
+      settingsFile_(std::move(settingsFile), host.Files()),
       functionFolders_(std::move(functionFolders)) {}
 
 void QuivaneApp::InitInstance() {

@@ -4,8 +4,8 @@
 #include "files/pattern_file.h"
 #include "platform/application.h"
 #include "platform/atomic_file.h"
+#include "platform/file_problem_text.h"
 #include "platform/regular_file.h"
-#include "settings/settings_messages.h"
 
 namespace quivane {
 
@@ -17,8 +17,6 @@ namespace {
 constexpr std::string_view kFunctionFilter = "Function(*.FUN)|*.FUN|";
 constexpr std::string_view kPatternFilter = "状態 ﾌｧｲﾙ (*.DAT)|*.DAT|";
 constexpr std::string_view kBadFormat = "フォーマット異常です。\n";
-// Function and pattern files are a few kilobytes; anything far larger is not one.
-constexpr std::uintmax_t kPlayerFileLimit = 1 << 20;
 
 }  // namespace
 
@@ -32,20 +30,19 @@ FileCommands::FileCommands(Window& mainWindow, const Game& game, Panel& panel)
       savePattern_(FileDialogKind::Save, std::string(kPatternFilter), "DAT") {}
 
 std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
-  FileRead found = ReadRegularFile(file, kPlayerFileLimit);
+  FileRead found = ReadRegularFile(file, kOutsideFileLimit, main_.App().host().Files());
   if (!found.WasRead()) return std::nullopt;
   return std::move(found.bytes);
 }
 
-// The old file stays as it was when any part of the save failed.
+// The old file stays as it was when any part of the save failed; the player is told so only
+// when there was one to be seen.
 bool FileCommands::Save(const fs::path& file, const std::string& bytes) {
-  std::error_code error;
-  const fs::path target = FollowLinks(file, error);
-  if (!error) error = SaveFileAtomically(target, bytes);
-  if (!error) return true;
-  std::string text =
-      "ファイルを保存できませんでした。\n" + file.string() + "\n" + SystemErrorText(error, true);
-  if (fs::exists(target)) text += "\n元のファイルは変更されていません。";
+  const FileSave saved = SaveFileAtomically(file, bytes, main_.App().host().Files());
+  if (saved.Saved()) return true;
+  std::string text = "ファイルを保存できませんでした。\n" + file.string() + "\n" +
+                     SystemErrorText(saved.error, true);
+  if (saved.found != FileKind::Missing) text += "\n元のファイルは変更されていません。";
   main_.App().MessageBox(&main_, text, Buttons::Ok, Icon::Stop);
   return false;
 }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <string>
-#include <utility>
 
 // Written with the system's calls rather than QSaveFile: Qt 6.4's QSaveFile::commit() reports
 // success and renames a cut-off file into place when the flush of its buffer fails on a full
@@ -18,16 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int failNextSave = 0;
-
 std::error_code LastError() {
   return {errno, std::generic_category()};
 }
 
-std::error_code WriteAll(int fd, std::string_view bytes) {
-  if (failNextSave != 0) return {std::exchange(failNextSave, 0), std::generic_category()};
+std::error_code WriteAll(FileSystem& files, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = files.Write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return LastError();
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -36,13 +32,14 @@ std::error_code WriteAll(int fd, std::string_view bytes) {
 }
 
 // A new, empty file beside `file`, with a name nobody else uses; its mode follows the umask.
-int CreateTemporary(const fs::path& file, std::string& name, std::error_code& error) {
+int CreateTemporary(FileSystem& files, const fs::path& file, std::string& name,
+                    std::error_code& error) {
   static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = (file.parent_path() / ("." + file.filename().string() + "." +
                                   std::to_string(::getpid()) + "." + std::to_string(serial++)))
                .string();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = files.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
@@ -52,40 +49,54 @@ int CreateTemporary(const fs::path& file, std::string& name, std::error_code& er
 
 // So that the rename itself survives a power cut. The new file is in place by now, so a
 // failure here is not one of the save.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(FileSystem& files, const fs::path& folder) {
+  const int fd =
+      files.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  files.Fsync(fd);
+  files.Close(fd);
 }
 
 }  // namespace
 
-std::error_code SaveFileAtomically(const fs::path& file, std::string_view bytes) {
+FileSave SaveFileAtomically(const fs::path& file, std::string_view bytes, FileSystem& files) {
+  FileSave save;
+  save.target = FollowLinks(file, save.error, files);
+  if (save.error) {
+    save.target = file;  // no target to speak of
+    return save;
+  }
+  const char* target = save.target.c_str();
   struct stat existing {};
-  const bool exists = ::stat(file.c_str(), &existing) == 0;
+  if (files.Stat(target, &existing) == 0) {
+    save.found = KindOf(existing.st_mode);
+  } else if (errno != ENOENT) {
+    // Whether a file is there is not known, so nothing may be put in its place.
+    save.error = LastError();
+    return save;
+  }
+  const bool exists = save.found != FileKind::Missing;
   // A file made read-only is meant to stay as it is, though its folder would let us replace it.
-  if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
+  if (exists && files.Access(target, W_OK) != 0) {
+    save.error = LastError();
+    return save;
+  }
 
   std::string temporary;
-  std::error_code error;
-  const int fd = CreateTemporary(file, temporary, error);
-  if (fd < 0) return error;
-  if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) error = LastError();
-  if (!error) error = WriteAll(fd, bytes);
-  if (!error && ::fsync(fd) != 0) error = LastError();
-  if (::close(fd) != 0 && errno != EINTR && !error) error = LastError();
-  if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) error = LastError();
+  const int fd = CreateTemporary(files, save.target, temporary, save.error);
+  if (fd < 0) return save;
+  std::error_code& error = save.error;
+  if (exists && files.Fchmod(fd, existing.st_mode & 07777) != 0) error = LastError();
+  if (!error) error = WriteAll(files, fd, bytes);
+  if (!error && files.Fsync(fd) != 0) error = LastError();
+  if (files.Close(fd) != 0 && errno != EINTR && !error) error = LastError();
+  if (!error && files.Rename(temporary.c_str(), target) != 0) error = LastError();
   if (error) {
-    ::unlink(temporary.c_str());
-    return error;
+    files.Unlink(temporary.c_str());
+    return save;
   }
-  SyncFolder(file.parent_path());
-  return {};
-}
-
-void testing::FailNextSave(int errorNumber) {
-  failNextSave = errorNumber;
+  SyncFolder(files, save.target.parent_path());
+  return save;
 }
 
 }  // namespace quivane::platform

@@ -16,6 +16,7 @@
 #include "platform/headless_dialog.h"
 #include "platform/host.h"
 #include "platform/menu.h"
+#include "platform/scripted_file_system.h"
 
 namespace quivane::platform {
 
@@ -64,6 +65,9 @@ class HeadlessHost : public Host {
   std::deque<ScriptedFile> fileAnswers;
   std::vector<FileDialogRequest> fileDialogsShown;
 
+  // The real file system, but for the failures a test scripts into it.
+  ScriptedFileSystem files;
+
   // Scripted dialogs, taken in order: each plays the player in one dialog, which is open, its
   // logic's Init done, while the script runs. A dialog its script leaves open is closed with
   // its close box; without a script, it is closed so at once. The boxes its logic shows are
@@ -104,6 +108,7 @@ class HeadlessHost : public Host {
   void WakePump() override {}
   Answer ShowMessageBox(const MessageBoxRequest& request) override;
   std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) override;
+  FileSystem& Files() override { return files; }
   int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) override;
   void ShowHelp(std::string_view page) override {
     helpPagesShown.emplace_back(page);

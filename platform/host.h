@@ -1,8 +1,9 @@
 #pragma once
 
 // What the platform needs from the world around it: native windows and the desktop they go on, a
-// clock, message boxes, file dialogs and dialogs, and a way to wake the pump. The Qt host gives
-// real windows; the headless host runs everything in memory for tests.
+// clock, message boxes, file dialogs and dialogs, the file system, and a way to wake the pump. The
+// Qt host gives real windows and the real file system; the headless host runs everything in
+// memory for tests, and lets them script the file system's failures.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
+#include "platform/file_system.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"
 
@@ -63,6 +65,8 @@ class Host {
   virtual void WakePump() = 0;
 
   virtual Answer ShowMessageBox(const MessageBoxRequest& request) = 0;
+  // The system calls that reading and saving the player's and the program's files make.
+  virtual FileSystem& Files() { return RealFileSystem(); }
   // The file chosen, or nothing when the dialog was cancelled. Pumps while open, as a box does.
   virtual std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) = 0;
   // A modal dialog built from `dialog`, its controls answered by `logic`; what closed it (the

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 namespace quivane::platform {
 
@@ -16,6 +17,14 @@ std::error_code LastError() {
   return {errno, std::generic_category()};
 }
 
+struct Descriptor {
+  FileSystem& files;
+  int fd;
+  ~Descriptor() { files.Close(fd); }
+};
+
+}  // namespace
+
 FileKind KindOf(mode_t mode) {
   if (S_ISREG(mode)) return FileKind::Regular;
   if (S_ISDIR(mode)) return FileKind::Directory;
@@ -26,36 +35,38 @@ FileKind KindOf(mode_t mode) {
   return FileKind::Other;
 }
 
-struct Descriptor {
-  int fd;
-  ~Descriptor() { ::close(fd); }
-};
-
-}  // namespace
-
-fs::path FollowLinks(const fs::path& path, std::error_code& error) {
+fs::path FollowLinks(const fs::path& path, std::error_code& error, FileSystem& files) {
   error.clear();
   fs::path current = path;
   for (int depth = 0; depth < 40; ++depth) {  // the kernel gives up after as many
     struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-    const fs::path link = fs::read_symlink(current, error);
-    if (error) return current;
+    if (files.Lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    char buffer[PATH_MAX];
+    const ssize_t n = files.Readlink(current.c_str(), buffer, sizeof buffer);
+    if (n < 0) {
+      error = LastError();
+      return current;
+    }
+    if (static_cast<std::size_t>(n) == sizeof buffer) {  // cut off: no path is that long
+      error = std::make_error_code(std::errc::filename_too_long);
+      return current;
+    }
+    const fs::path link(std::string(buffer, static_cast<std::size_t>(n)));
     current = link.is_absolute() ? link : current.parent_path() / link;
   }
   error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
   return current;
 }
 
-FileRead ReadRegularFile(const fs::path& path, std::uintmax_t limit) {
+FileRead ReadRegularFile(const fs::path& path, std::uintmax_t limit, FileSystem& files) {
   FileRead found;
-  found.target = FollowLinks(path, found.error);
+  found.target = FollowLinks(path, found.error, files);
   if (found.error) {
     found.target = path;  // no target to speak of
     return found;
   }
   struct stat st {};
-  if (::stat(found.target.c_str(), &st) != 0) {
+  if (files.Stat(found.target.c_str(), &st) != 0) {
     if (errno != ENOENT) found.error = LastError();
     return found;
   }
@@ -66,13 +77,13 @@ FileRead ReadRegularFile(const fs::path& path, std::uintmax_t limit) {
 
   // O_NONBLOCK: should a FIFO have taken the file's place since the look above, opening it
   // returns at once, and the second look below turns it away.
-  const int fd = ::open(found.target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = files.Open(found.target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
   if (fd < 0) {
     found.error = LastError();
     return found;
   }
-  const Descriptor closer{fd};
-  if (::fstat(fd, &st) != 0) {
+  const Descriptor closer{files, fd};
+  if (files.Fstat(fd, &st) != 0) {
     found.error = LastError();
     return found;
   }
@@ -85,7 +96,7 @@ FileRead ReadRegularFile(const fs::path& path, std::uintmax_t limit) {
   std::string bytes;
   char buffer[65536];
   while (bytes.size() <= limit) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = files.Read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       found.error = LastError();

@@ -9,7 +9,12 @@
 #include <string>
 #include <system_error>
 
+#include "platform/file_system.h"
+
 namespace quivane::platform {
+
+// Settings, function and pattern files are a few kilobytes; a file over this is none of them.
+constexpr std::uintmax_t kOutsideFileLimit = 1 << 20;
 
 enum class FileKind {
   Missing,
@@ -33,11 +38,16 @@ struct FileRead {
   bool WasRead() const { return kind == FileKind::Regular && !tooLarge && !error; }
 };
 
+// The kind of file a mode from stat says.
+FileKind KindOf(mode_t mode);
+
 // What `path` finally names once its symbolic links are followed; `path` itself when it is no
 // link. The target need not exist.
-std::filesystem::path FollowLinks(const std::filesystem::path& path, std::error_code& error);
+std::filesystem::path FollowLinks(const std::filesystem::path& path, std::error_code& error,
+                                  FileSystem& files);
 
 // Reads `path` only when it names a regular file of at most `limit` bytes.
-FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit);
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit,
+                         FileSystem& files);
 
 }  // namespace quivane::platform

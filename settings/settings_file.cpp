@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/file_problem_text.h"
 #include "platform/regular_file.h"
 #include "settings/profile_file.h"
 #include "settings/settings_messages.h"
@@ -92,6 +93,9 @@ fs::path DefaultSettingsPath() {
   return base.empty() ? fs::path() : base / "Quivane" / "QUIVANE.INI";
 }
 
+SettingsFile::SettingsFile(fs::path file)
+    : SettingsFile(std::move(file), platform::RealFileSystem()) {}
+
 Settings SettingsFile::Read() {
   Settings settings;
   startUpProblem_.clear();
@@ -101,9 +105,10 @@ Settings SettingsFile::Read() {
     leftAlone_ = true;
     return settings;
   }
-  const platform::FileRead found = platform::ReadRegularFile(file_, kSettingsFileLimit);
+  const platform::FileRead found =
+      platform::ReadRegularFile(file_, platform::kOutsideFileLimit, files_);
   if (Unusable(found)) {
-    startUpProblem_ = UnusableSettingsText(file_, found);
+    startUpProblem_ = UnusableSettingsText(file_, found.target, platform::UnreadText(found));
     leftAlone_ = true;
     return settings;
   }
@@ -118,8 +123,11 @@ Settings SettingsFile::Read() {
 std::string SettingsFile::Write(const Settings& settings) {
   if (leftAlone_) return {};
   // The file as it is now, so that whatever else it holds is kept.
-  const platform::FileRead found = platform::ReadRegularFile(file_, kSettingsFileLimit);
-  if (Unusable(found)) return SaveFailedText(file_, found, {});
+  const platform::FileRead found =
+      platform::ReadRegularFile(file_, platform::kOutsideFileLimit, files_);
+  const bool existed = found.kind != platform::FileKind::Missing;
+  if (Unusable(found))
+    return SaveFailedText(file_, found.target, platform::UnreadText(found), existed);
 
   ProfileFile profile(found.bytes);
   Settings copy = settings;
@@ -129,8 +137,13 @@ std::string SettingsFile::Write(const Settings& settings) {
   std::error_code error;
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);
-  if (!error) error = platform::SaveFileAtomically(found.target, profile.Bytes());
-  return error ? SaveFailedText(file_, found, error) : std::string();
+  if (error)
+    return SaveFailedText(file_, found.target, platform::SystemErrorText(error, true), existed);
+  const platform::FileSave saved =
+      platform::SaveFileAtomically(found.target, profile.Bytes(), files_);
+  if (saved.Saved()) return {};
+  return SaveFailedText(file_, found.target, platform::SystemErrorText(saved.error, true),
+                        saved.found != platform::FileKind::Missing);
 }
 
 }  // namespace quivane

@@ -1,18 +1,20 @@
 #pragma once
 
 // The settings file "QUIVANE.INI": section "QUIVANE" (x, y, cx, cy, pit, back, dialog) and
-// section "COLORS" (face0r ... face5b), decimal values. Only a regular file of at most 1 MiB is
-// read or written; anything else in its place is left alone and the defaults apply.
+// section "COLORS" (face0r ... face5b), decimal values. Only a regular file of at most 1 MiB
+// (platform::kOutsideFileLimit) is read or written; anything else in its place is left alone and
+// the defaults apply.
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "settings/settings.h"
 
-namespace quivane {
+namespace quivane::platform {
+class FileSystem;
+}
 
-constexpr std::uintmax_t kSettingsFileLimit = 1 << 20;
+namespace quivane {
 
 // The player's folder of a kind: $<xdgVariable> when it names one, else <home>/<underHome>, with
 // the home from HOME or, without it, from the account. Empty when there is no home at all.
@@ -24,7 +26,10 @@ std::filesystem::path DefaultSettingsPath();
 
 class SettingsFile {
  public:
-  explicit SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
+  // Read and written through the system's own calls, or through `files`.
+  explicit SettingsFile(std::filesystem::path file);
+  SettingsFile(std::filesystem::path file, platform::FileSystem& files)
+      : file_(std::move(file)), files_(files) {}
 
   // The file's settings with the limits applied; the defaults when it is missing or unusable.
   // A missing section or key, or a value that is not a decimal integer, gives the default.
@@ -42,6 +47,7 @@ class SettingsFile {
 
  private:
   std::filesystem::path file_;
+  platform::FileSystem& files_;
   std::string startUpProblem_;
   bool leftAlone_ = false;
 };

@@ -183,7 +183,7 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
         std::tuple{kSavePatternCommand, pattern, "old pattern"}}) {
     SCOPED_TRACE(file.string());
     p.host.boxesShown.clear();
-    platform::testing::FailNextSave(ENOSPC);
+    p.host.files.FailNext(FileCall::Write, ENOSPC);
     ChooseFile(command, file);
     EXPECT_EQ(FileBytes(file), old);
     ASSERT_EQ(p.host.boxesShown.size(), 1u);
@@ -252,6 +252,166 @@ TEST(DefaultFunctions, LoadedAtStartUpOrReported) {
     EXPECT_EQ(p.State().List.MoveLists, EmptyMoveLists());
     EXPECT_FALSE(p.State().Recorder.FunctionsModified);
   }
+}
+
+// Outside files on their way in and out: their size limit, saves that fail, and places where a
+// save would put a regular file instead of something else.
+
+// `bytes`, filled up with comment bytes after what the readers look at to `size` bytes.
+std::string PaddedTo(std::string bytes, std::size_t size) {
+  bytes.resize(size, 'x');
+  return bytes;
+}
+
+constexpr std::size_t kOneMiB = 1 << 20;
+
+// A pattern file, a function file and the default function file are each read at 1 MiB and not
+// a byte more, silently for the player's, with its message for the default one.
+TEST_F(FileCommandsTest, OutsideFilesOfAtMostOneMiBAreRead) {
+  const StickerGrid pattern = quivane::testing::Scrambled(16).Sticker();
+  const std::string patternFile = std::string(kHeader) + "[pat]\r\n" + StickerLine(pattern);
+  // "[" ends the reading of slot lines, so the padding is never read as moves.
+  const std::string functionFile = std::string(kHeader) + "[function]\r\n1f,2r\r\n[";
+  for (const bool over : {false, true}) {
+    SCOPED_TRACE(over ? "a byte over 1 MiB" : "exactly 1 MiB");
+    const std::size_t size = kOneMiB + (over ? 1 : 0);
+    p.Ask(request::Reset{.now = true});
+    WriteFileBytes(p.folder / "big.DAT", PaddedTo(patternFile, size));
+    ChooseFile(kOpenPatternCommand, p.folder / "big.DAT");
+    EXPECT_EQ(Cube().Sticker(), over ? CubeModel().Sticker() : pattern);
+
+    p.EmptySlots();
+    WriteFileBytes(p.folder / "big.FUN", PaddedTo(functionFile, size));
+    ChooseFile(kOpenFunctionsCommand, p.folder / "big.FUN");
+    EXPECT_EQ(Game().List.MoveLists[0][1], over ? -1 : 10);
+    EXPECT_TRUE(p.host.boxesShown.empty());
+
+    WriteFileBytes(p.folder / "quivane.fun", PaddedTo(functionFile, size));
+    p.functionFolders = {p.folder};
+    p.Restart();
+    EXPECT_EQ(p.State().List.MoveLists[0][1], over ? -1 : 10);
+    if (over) {
+      ASSERT_EQ(p.host.boxesShown.size(), 1u);
+      EXPECT_EQ(p.host.boxesShown[0].text, "Error: quivane.funがオープンできない");
+    } else {
+      EXPECT_TRUE(p.host.boxesShown.empty());
+    }
+    p.host.boxesShown.clear();
+  }
+}
+
+// The game goes on after a failed save or open: the player can still turn the cube, and the
+// settings are written at the end of the run.
+void ExpectTheGamePlaysOn(HeadlessProgram& p) {
+  const StickerGrid before = p.Cube().Sticker();
+  p.Key('q');
+  p.Run();
+  EXPECT_NE(p.Cube().Sticker(), before) << "the cube still turns";
+  p.app->Options.Pit = 1;
+  p.app.reset();
+  EXPECT_NE(FileBytes(p.SettingsFile()).find("pit=1\n"), std::string::npos)
+      << FileBytes(p.SettingsFile());
+}
+
+// Saving onto a loop of links tells the player why and leaves both links as they were; opening
+// one says nothing, as for any file that cannot be read.
+TEST_F(FileCommandsTest, ALoopOfLinksIsRefusedAndTheGamePlaysOn) {
+  for (const auto& [command, name, other] : {std::tuple{kSaveFunctionsCommand, "a.FUN", "b.FUN"},
+                                             std::tuple{kSavePatternCommand, "a.DAT", "b.DAT"}}) {
+    SCOPED_TRACE(name);
+    const fs::path file = p.folder / name;
+    fs::create_symlink(other, file);
+    fs::create_symlink(name, p.folder / other);
+    p.host.boxesShown.clear();
+    ChooseFile(command, file);
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text,
+              "ファイルを保存できませんでした。\n" + file.string() +
+                  "\nシンボリックリンクが循環しているか、多すぎます（Too many levels of symbolic "
+                  "links）。");
+    EXPECT_EQ(p.host.boxesShown[0].icon, Icon::Stop);
+    EXPECT_EQ(fs::read_symlink(file), other);
+    EXPECT_EQ(fs::read_symlink(p.folder / other), name);
+  }
+  p.host.boxesShown.clear();
+  const MoveListSet lists = Game().List.MoveLists;
+  ChooseFile(kOpenFunctionsCommand, p.folder / "a.FUN");
+  ChooseFile(kOpenPatternCommand, p.folder / "a.DAT");
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  EXPECT_EQ(Game().List.MoveLists, lists);
+  ExpectTheGamePlaysOn(p);
+}
+
+// A folder the player may not search: the look at the file fails, so the save is refused with
+// its reason, and no claim about an old file the program could not see; an open says nothing.
+TEST_F(FileCommandsTest, AFolderThatMayNotBeSearchedIsRefusedAndTheGamePlaysOn) {
+  const fs::path locked = p.folder / "locked";
+  fs::create_directory(locked);
+  WriteFileBytes(locked / "old.FUN", std::string(kHeader) + "[function]\r\n1f\r\n");
+  p.host.files.unsearchable = {locked};
+  for (const auto& [command, file] : {std::tuple{kSaveFunctionsCommand, locked / "old.FUN"},
+                                      std::tuple{kSavePatternCommand, locked / "new.DAT"}}) {
+    SCOPED_TRACE(file.string());
+    p.host.boxesShown.clear();
+    ChooseFile(command, file);
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text,
+              "ファイルを保存できませんでした。\n" + file.string() +
+                  "\n書き込みが許可されていません（Permission denied）。");
+  }
+  EXPECT_EQ(FileBytes(locked / "old.FUN"), std::string(kHeader) + "[function]\r\n1f\r\n");
+  EXPECT_FALSE(fs::exists(locked / "new.DAT"));
+  p.host.boxesShown.clear();
+  const MoveListSet lists = Game().List.MoveLists;
+  ChooseFile(kOpenFunctionsCommand, locked / "old.FUN");
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  EXPECT_EQ(Game().List.MoveLists, lists);
+  ExpectTheGamePlaysOn(p);
+}
+
+// A failed save tells of the old file, kept as it was, only when there was one: whole texts,
+// so that a line added always, or never, shows.
+TEST_F(FileCommandsTest, AFailedSaveTellsOfTheOldFileOnlyWhenThereWasOne) {
+  WriteFileBytes(p.folder / "old.FUN", "old functions");
+  WriteFileBytes(p.folder / "old.DAT", "old pattern");
+  const struct {
+    unsigned command;
+    const char* name;
+    bool existed;
+  } cases[] = {
+      {kSaveFunctionsCommand, "old.FUN", true},
+      {kSaveFunctionsCommand, "new.FUN", false},
+      {kSavePatternCommand, "old.DAT", true},
+      {kSavePatternCommand, "new.DAT", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = p.folder / c.name;
+    p.host.boxesShown.clear();
+    p.host.files.FailNext(FileCall::Write, ENOSPC);
+    ChooseFile(c.command, file);
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text,
+              "ファイルを保存できませんでした。\n" + file.string() +
+                  "\nディスクの空き容量が足りません（No space left on device）。" +
+                  (c.existed ? "\n元のファイルは変更されていません。" : ""));
+    EXPECT_EQ(fs::exists(file), c.existed);
+  }
+  EXPECT_EQ(FileBytes(p.folder / "old.FUN"), "old functions");
+  EXPECT_EQ(FileBytes(p.folder / "old.DAT"), "old pattern");
+}
+
+// The default function file behind a loop of links is one that cannot be opened.
+TEST(DefaultFunctions, BehindALoopOfLinksItCannotBeOpened) {
+  HeadlessProgram p;
+  fs::create_symlink("other", p.folder / "quivane.fun");
+  fs::create_symlink("quivane.fun", p.folder / "other");
+  p.functionFolders = {p.folder};
+  p.host.boxesShown.clear();
+  p.Restart();
+  ASSERT_EQ(p.host.boxesShown.size(), 1u);
+  EXPECT_EQ(p.host.boxesShown[0].text, "Error: quivane.funがオープンできない");
+  EXPECT_EQ(p.State().List.MoveLists, EmptyMoveLists());
 }
 
 }  // namespace

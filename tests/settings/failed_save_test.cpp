@@ -59,7 +59,7 @@ TEST(FailedSave, KeepsTheOldFileAndSaysWhy) {
     HeadlessProgram p(c.existed ? kOldFile : "");
     p.app->Options.Pit = 3;
     p.app->Options.Window.x = 77;
-    platform::testing::FailNextSave(c.error);
+    p.host.files.FailNext(platform::FileCall::Write, c.error);
     p.app.reset();
     if (c.existed) {
       EXPECT_EQ(FileBytes(p.SettingsFile()), kOldFile);

@@ -196,5 +196,30 @@ TEST(UnusableSettingsFile, ALinkIsFollowedAndStaysALink) {
   EXPECT_TRUE(FileBytes(p.folder / "later" / "Q.INI").starts_with("[QUIVANE]\nx=0\n"));
 }
 
+// A settings folder that may not be searched (scripted, since the tests run as root): at
+// start-up the file is not read, with its reason; one that becomes so during the run is not
+// written, and the player hears why at the end.
+TEST(UnusableSettingsFile, AFolderThatMayNotBeSearched) {
+  const std::string denied = "読み取りが許可されていません（Permission denied）。";
+  HeadlessProgram p("[QUIVANE]\npit=1\n");
+  p.host.files.unsearchable = {p.folder};
+  p.app->Options.Pit = 2;
+  p.app.reset();
+  ASSERT_EQ(p.host.boxesShown.size(), 1u);
+  EXPECT_EQ(p.host.boxesShown[0].text,
+            "設定ファイルを保存できませんでした。\n" + p.SettingsFile().string() + "\n" + denied);
+  EXPECT_EQ(FileBytes(p.SettingsFile()), "[QUIVANE]\npit=1\n");
+
+  p.host.boxesShown.clear();
+  p.Restart();
+  EXPECT_EQ(p.app->Options, Settings());
+  ASSERT_EQ(p.host.boxesShown.size(), 1u);
+  EXPECT_EQ(p.host.boxesShown[0].text, "設定ファイルを読み込めません。\n" +
+                                           p.SettingsFile().string() + "\n" + denied + kNotUsed);
+  p.app.reset();
+  EXPECT_EQ(p.host.boxesShown.size(), 1u);
+  EXPECT_EQ(FileBytes(p.SettingsFile()), "[QUIVANE]\npit=1\n");
+}
+
 }  // namespace
 }  // namespace quivane

@@ -1,0 +1,67 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace quivane::platform {
+
+int FileSystem::Stat(const char* path, struct stat* st) {
+  return ::stat(path, st);
+}
+
+int FileSystem::Lstat(const char* path, struct stat* st) {
+  return ::lstat(path, st);
+}
+
+ssize_t FileSystem::Readlink(const char* path, char* buffer, std::size_t size) {
+  return ::readlink(path, buffer, size);
+}
+
+int FileSystem::Access(const char* path, int mode) {
+  return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
+int FileSystem::Open(const char* path, int flags, mode_t mode) {
+  return ::open(path, flags, mode);
+}
+
+int FileSystem::Fstat(int fd, struct stat* st) {
+  return ::fstat(fd, st);
+}
+
+ssize_t FileSystem::Read(int fd, void* buffer, std::size_t size) {
+  return ::read(fd, buffer, size);
+}
+
+ssize_t FileSystem::Write(int fd, const void* bytes, std::size_t size) {
+  return ::write(fd, bytes, size);
+}
+
+int FileSystem::Fchmod(int fd, mode_t mode) {
+  return ::fchmod(fd, mode);
+}
+
+int FileSystem::Fsync(int fd) {
+  return ::fsync(fd);
+}
+
+int FileSystem::Close(int fd) {
+  return ::close(fd);
+}
+
+int FileSystem::Rename(const char* from, const char* to) {
+  return ::rename(from, to);
+}
+
+int FileSystem::Unlink(const char* path) {
+  return ::unlink(path);
+}
+
+FileSystem& RealFileSystem() {
+  static FileSystem real;  // holds nothing: the calls are the system's
+  return real;
+}
+
+}  // namespace quivane::platform
