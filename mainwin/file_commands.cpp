@@ -40,8 +40,8 @@ std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
 bool FileCommands::Save(const fs::path& file, const std::string& bytes) {
   const FileSave saved = SaveFileAtomically(file, bytes, main_.App().host().Files());
   if (saved.Saved()) return true;
-  std::string text = "ファイルを保存できませんでした。\n" + file.string() + "\n" +
-                     SystemErrorText(saved.error, true);
+  std::string text = "ファイルを保存できませんでした。\n" + FilePlaceText(file, saved.target) +
+                     "\n" + UnsavedText(saved);
   if (saved.found != FileKind::Missing) text += "\n元のファイルは変更されていません。";
   main_.App().MessageBox(&main_, text, Buttons::Ok, Icon::Stop);
   return false;

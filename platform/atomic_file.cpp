@@ -75,6 +75,7 @@ FileSave SaveFileAtomically(const fs::path& file, std::string_view bytes, FileSy
     save.error = LastError();
     return save;
   }
+  if (!save.Saved()) return save;  // a device or a FIFO is not to become a file
   const bool exists = save.found != FileKind::Missing;
   // A file made read-only is meant to stay as it is, though its folder would let us replace it.
   if (exists && files.Access(target, W_OK) != 0) {

@@ -16,14 +16,18 @@ struct FileSave {
   FileKind found = FileKind::Missing;  // what was there before; Missing too when it was not seen
   std::error_code error;               // why the system would not save it
 
-  bool Saved() const { return !error; }
+  // Not when the system said no, nor when something other than a regular file was there.
+  bool Saved() const {
+    return !error && (found == FileKind::Missing || found == FileKind::Regular);
+  }
 };
 
 // Follows the links of `file`, writes `bytes` to a new file beside their target and renames it
 // over the target only when every write, the flush to disk and the close succeeded; on any
 // failure the new file goes and the target stays as it was, byte for byte. An existing target
-// keeps its permissions, and one that may not be written is refused rather than replaced, as is
-// one that cannot be looked at. Nothing the save meets throws.
+// keeps its permissions. Refused, and left as it is: a target that may not be written, one that
+// cannot be looked at, and anything but a regular file (a folder, a device, a FIFO, a socket).
+// Nothing the save meets throws.
 FileSave SaveFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                             FileSystem& files);
 

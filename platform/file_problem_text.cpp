@@ -67,6 +67,10 @@ std::string UnreadText(const FileRead& found) {
          std::to_string(kOutsideFileLimit) + " バイトです）。";
 }
 
+std::string UnsavedText(const FileSave& saved) {
+  return saved.error ? SystemErrorText(saved.error, true) : NotRegularFileText(saved.found);
+}
+
 std::string FilePlaceText(const std::filesystem::path& file, const std::filesystem::path& target) {
   std::string place = file.string();
   if (!target.empty() && target != file) place += "\n（リンク先: " + target.string() + "）";

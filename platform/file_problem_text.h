@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 
 namespace quivane::platform {
@@ -20,6 +21,9 @@ std::string NotRegularFileText(FileKind kind);
 // Why a file that was looked at was not read: the system's reason, what it is instead of a
 // regular file, or its size over the limit.
 std::string UnreadText(const FileRead& found);
+
+// Why a save did not happen: the system's reason, or what is there instead of a regular file.
+std::string UnsavedText(const FileSave& saved);
 
 // The file as the player named it, and where its links lead when that is somewhere else.
 std::string FilePlaceText(const std::filesystem::path& file, const std::filesystem::path& target);

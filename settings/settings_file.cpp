@@ -142,7 +142,7 @@ std::string SettingsFile::Write(const Settings& settings) {
   const platform::FileSave saved =
       platform::SaveFileAtomically(found.target, profile.Bytes(), files_);
   if (saved.Saved()) return {};
-  return SaveFailedText(file_, found.target, platform::SystemErrorText(saved.error, true),
+  return SaveFailedText(file_, found.target, platform::UnsavedText(saved),
                         saved.found != platform::FileKind::Missing);
 }
 

@@ -3,6 +3,8 @@
 // dialogs and real files in a scratch folder.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -399,6 +401,45 @@ TEST_F(FileCommandsTest, AFailedSaveTellsOfTheOldFileOnlyWhenThereWasOne) {
   }
   EXPECT_EQ(FileBytes(p.folder / "old.FUN"), "old functions");
   EXPECT_EQ(FileBytes(p.folder / "old.DAT"), "old pattern");
+}
+
+// The player said yes to replacing a FIFO or a link to a character device: the save is refused
+// naming the file, and the FIFO stays a FIFO, the link a link to the device. The device is one
+// of the test's own, made like /dev/null, so that a save that went wrong replaces only that.
+TEST_F(FileCommandsTest, AFifoOrALinkToADeviceIsLeftAsItIs) {
+  const fs::path pipe = p.folder / "pipe.FUN";
+  const fs::path device = p.folder / "null";
+  const fs::path link = p.folder / "null.DAT";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+  fs::create_symlink(device, link);
+  const struct {
+    unsigned command;
+    fs::path file;
+    std::string place;
+  } cases[] = {
+      {kSaveFunctionsCommand, pipe,
+       pipe.string() + "\n通常のファイルではなく、名前付きパイプ（FIFO）です。"},
+      {kSavePatternCommand, link,
+       link.string() + "\n（リンク先: " + device.string() +
+           "）\n通常のファイルではなく、キャラクターデバイスです。"},
+  };
+  Game().Recorder.FunctionsModified = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    p.host.boxesShown.clear();
+    ChooseFile(c.command, c.file);
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text, "ファイルを保存できませんでした。\n" + c.place +
+                                             "\n元のファイルは変更されていません。");
+    EXPECT_EQ(p.host.boxesShown[0].icon, Icon::Stop);
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+  EXPECT_EQ(fs::read_symlink(link), device);
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status(device)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(p.folder), fs::directory_iterator()), 4)
+      << "the settings, the FIFO, the device and the link; nothing else";
+  EXPECT_EQ(Game().Recorder.FunctionsModified, 1);
 }
 
 // The default function file behind a loop of links is one that cannot be opened.

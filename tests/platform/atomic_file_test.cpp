@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <cstring>
@@ -107,6 +109,39 @@ TEST_F(AtomicSave, LinksAreFollowedAndALoopRefused) {
   EXPECT_EQ(saved.found, FileKind::Missing);
   EXPECT_EQ(fs::read_symlink(folder_ / "a.FUN"), "b.FUN");
   EXPECT_EQ(Entries(), entries);
+}
+
+// Anything but a regular file where the save goes, or at the end of a link, stays as it is. The
+// device is one of the test's own, like /dev/null: a save that went wrong replaces only that.
+TEST_F(AtomicSave, AnythingButARegularFileIsLeftAsItIs) {
+  ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mknod((folder_ / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+  fs::create_directory(folder_ / "folder");
+  fs::create_symlink("null", folder_ / "to-null");
+  fs::create_symlink("pipe", folder_ / "to-pipe");
+  const struct {
+    const char* name;
+    const char* target;
+    FileKind kind;
+  } cases[] = {
+      {"pipe", "pipe", FileKind::Fifo},          {"null", "null", FileKind::CharacterDevice},
+      {"folder", "folder", FileKind::Directory}, {"to-null", "null", FileKind::CharacterDevice},
+      {"to-pipe", "pipe", FileKind::Fifo},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FileSave saved = SaveFileAtomically(folder_ / c.name, "new", files_);
+    EXPECT_FALSE(saved.Saved());
+    EXPECT_FALSE(saved.error);
+    EXPECT_EQ(saved.found, c.kind);
+    EXPECT_EQ(saved.target, folder_ / c.target);
+    EXPECT_EQ(Entries(), 5) << "nothing made beside it";
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder_ / "pipe")));
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status(folder_ / "null")));
+  EXPECT_TRUE(fs::is_empty(folder_ / "folder"));
+  EXPECT_EQ(fs::read_symlink(folder_ / "to-null"), "null");
+  EXPECT_EQ(fs::read_symlink(folder_ / "to-pipe"), "pipe");
 }
 
 // Inside a folder that may not be searched every call fails, as for a player without the
