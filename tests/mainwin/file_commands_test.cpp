@@ -424,7 +424,7 @@ TEST_F(FileCommandsTest, AFifoOrALinkToADeviceIsLeftAsItIs) {
        link.string() + "\n（リンク先: " + device.string() +
            "）\n通常のファイルではなく、キャラクターデバイスです。"},
   };
-  Game().Recorder.FunctionsModified = 1;
+  p.ModifyFunctions();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.string());
     p.host.boxesShown.clear();
