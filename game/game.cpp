@@ -56,16 +56,12 @@ Outcome Game::Apply(const Request& request) {
   return std::visit([this](const auto& r) { return Handle(r); }, request);
 }
 
+// Applied later, its lock-outs hold as then: automatic play begun meanwhile owns the cube, and
+// every whole-cube change is locked out during it.
 Outcome Game::WhenStill(const Request& request) {
-  if (!state_.TurnBusy()) return CarryOut(request);
+  if (!state_.TurnBusy()) return Apply(request);
   waiting_ = request;
   return {};
-}
-
-// Automatic play that started meanwhile owns the cube: the change is dropped.
-Outcome Game::CarryOut(const Request& request) {
-  if (state_.Auto.AutoMode) return {};
-  return Apply(request);
 }
 
 void Game::StartPlayerTurn(int move) {
@@ -308,7 +304,7 @@ Outcome Game::Handle(const request::TurnDone& r) {
   out.Show(PanelElement::StickerMap);
   if (waiting_ && !state_.TurnBusy()) {
     const Request change = *std::exchange(waiting_, std::nullopt);
-    out.Append(CarryOut(change));
+    out.Append(Apply(change));
   }
   return out;
 }

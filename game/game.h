@@ -83,7 +83,6 @@ class Game {
   Outcome Handle(const request::RepeatZoom& r);
   Outcome Handle(const request::TurnDone& r);
   Outcome ResetAll();
-  Outcome CarryOut(const Request& request);
   void StartPlayerTurn(int move);
   void CubeChanged() { committed_ = cube_.TakePosition(); }
 

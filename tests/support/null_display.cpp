@@ -6,8 +6,15 @@ NullDisplay::NullDisplay(int pit) {
   options.Pit = pit;
 }
 
-void NullDisplay::Apply(const Request& request) {
-  const Outcome outcome = game.Apply(request);
+Outcome NullDisplay::WhenStill(const Request& request) {
+  return TakeIn(game.WhenStill(request));
+}
+
+Outcome NullDisplay::Apply(const Request& request) {
+  return TakeIn(game.Apply(request));
+}
+
+Outcome NullDisplay::TakeIn(const Outcome& outcome) {
   paintWanted_ = paintWanted_ || outcome.viewChanged;
   malfunctions += outcome.malfunction;
   for (const ElementChange& change : outcome)
@@ -15,6 +22,7 @@ void NullDisplay::Apply(const Request& request) {
       const AutomaticPlay& automatic = game.State().Auto;
       meterStep = automatic.StepNo != 0 && automatic.StepTotal != 0 ? automatic.StepNo : -1;
     }
+  return outcome;
 }
 
 void NullDisplay::Solve() {
@@ -43,6 +51,17 @@ void NullDisplay::Settle(int demoSteps) {
     } else {
       return;
     }
+  }
+}
+
+void NullDisplay::PaintOnce() {
+  paintWanted_ = false;
+  Paint();
+  int noDemoSteps = 0;
+  while (!notices_.empty()) {
+    const DueNotice next = notices_.front();
+    notices_.pop_front();
+    Deliver(next, noDemoSteps);
   }
 }
 

@@ -31,8 +31,9 @@ class NullDisplay {
   const CubeModel& Cube() const { return game.Cube(); }
   const GameState& State() const { return game.State(); }
 
-  // Applies `request` and takes in what it shows.
-  void Apply(const Request& request);
+  // Applies `request` (now, or once the cube stands still) and takes in what it shows.
+  Outcome Apply(const Request& request);
+  Outcome WhenStill(const Request& request);
   // Puts `grid` on the solved cube, as the sticker editor does.
   void SetCube(const CubeModel& cube) { Apply(request::SetGrid{cube.Sticker(), true}); }
   // 30 random single-slice turns at once, as the shuffle makes them.
@@ -45,8 +46,11 @@ class NullDisplay {
   // Paints and delivers notices until nothing is left; hands out at most `demoSteps`
   // demonstration steps and keeps the next one waiting.
   void Settle(int demoSteps = 0);
+  // One paint, and the notices it leaves delivered.
+  void PaintOnce();
 
  private:
+  Outcome TakeIn(const Outcome& outcome);
   void Paint();
   void Deliver(const DueNotice& notice, int& demoSteps);
 
