@@ -12,6 +12,8 @@
 #include "mainwin/commands.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/headless_program.h"
+#include "tests/support/impossible_cubes.h"
+#include "tests/support/panel_looks.h"
 
 namespace quivane {
 namespace {
@@ -150,6 +152,7 @@ TEST_F(DialogCommandsTest, StickerEditorReopensWithTheEditsAndColourZeroSelected
 TEST_F(DialogCommandsTest, StickerEditorAppliesAnAcceptedGrid) {
   // Exchanging the colours of two edge stickers keeps the counts.
   const int a = StickerEditor::StickerId(0, 1), b = StickerEditor::StickerId(1, 1);
+  const Bitmap before = quivane::testing::CopyOf(p.View().Surface());
   Choose(kManualShuffleCommand, [&](HeadlessDialog& d) {
     d.Click(StickerEditor::kFirstPalette + 1);
     d.Click(a);
@@ -163,6 +166,31 @@ TEST_F(DialogCommandsTest, StickerEditorAppliesAnAcceptedGrid) {
   expected[1][1] = 0;
   EXPECT_EQ(Cube().Sticker(), expected);
   EXPECT_EQ(MapCell(0, 1), Rgb(kDefaultFaceColours[1]));
+  EXPECT_FALSE(p.View().Surface().SamePixels(before)) << "the cube view shows the new grid";
+}
+
+// The accepted grid is put on a reset cube: a position whose colours name no cubie holds its
+// own cubie afterwards, whatever the turns before had brought there.
+TEST_F(DialogCommandsTest, StickerEditorPutsTheGridOnAResetCube) {
+  for (char key : {'r', 'u'}) {
+    p.Key(key);
+    p.Run();
+  }
+  const StickerGrid turned = Cube().Sticker();
+  ASSERT_NE(Cube().GetCubieAt(1), 1);
+  const StickerGrid grid = quivane::testing::WithNamelessEdgeAtPosition1(turned);
+  Choose(kManualShuffleCommand, [&](HeadlessDialog& d) {
+    for (int f = 0; f < kFaceCount; ++f)
+      for (int k = 0; k < kStickersPerFace; ++k) {
+        if (grid[f][k] == turned[f][k]) continue;
+        d.Click(StickerEditor::kFirstPalette + grid[f][k]);
+        d.Click(StickerEditor::StickerId(f, k));
+      }
+    d.Click(kOkId);
+  });
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  EXPECT_EQ(Cube().Sticker(), grid);
+  EXPECT_EQ(Cube().GetCubieAt(1), 1);
 }
 
 // Centres cannot be painted, wherever a whole-cube turn has put them.

@@ -8,12 +8,15 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "mainwin/commands.h"
 #include "platform/atomic_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/headless_program.h"
+#include "tests/support/impossible_cubes.h"
+#include "tests/support/panel_looks.h"
 #include "tests/support/scramble.h"
 
 namespace quivane {
@@ -172,6 +175,25 @@ TEST_F(FileCommandsTest, APatternOpenedDuringATurnWaitsForIt) {
   EXPECT_FALSE(Game().Turn.TurnAnimating());
 }
 
+// The loaded grid is not put on a reset cube: a position whose colours name no cubie keeps the
+// cubie the turns had brought there.
+TEST_F(FileCommandsTest, APatternNamingNoCubieKeepsWhatTheTurnsLeftThere) {
+  for (char key : {'r', 'u'}) {
+    p.Key(key);
+    p.Run();
+  }
+  const CubeModel turned = Cube();
+  ASSERT_NE(turned.GetCubieAt(1), 1);
+  const StickerGrid grid = quivane::testing::WithNamelessEdgeAtPosition1(turned.Sticker());
+  WriteFileBytes(p.folder / "p.DAT", std::string(kHeader) + "[pat]\r\n" + StickerLine(grid));
+  ChooseFile(kOpenPatternCommand, p.folder / "p.DAT");
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  EXPECT_EQ(Cube().Sticker(), grid);
+  EXPECT_EQ(Cube().GetCubieAt(1), turned.GetCubieAt(1));
+  EXPECT_TRUE(quivane::testing::MapShows(p.app->Main().Surface(), p.Layout(), grid))
+      << "the sticker map shows the grid at once";
+}
+
 // A save that fails keeps the old file byte for byte, says so naming the file, and leaves the
 // slots counted as unsaved.
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
@@ -225,6 +247,30 @@ TEST_F(FileCommandsTest, FunctionFilesSaveAndOpen) {
   ASSERT_EQ(p.host.boxesShown.size(), 1u);
   EXPECT_EQ(p.host.boxesShown[0].text, kBadFormat);
   EXPECT_EQ(lists, saved);
+}
+
+// Every function button takes the look of its new slot as soon as the file is read, drawn
+// straight onto the window: no repaint of the panel comes to do it. The default file filled
+// every slot at the start.
+TEST_F(FileCommandsTest, OpeningFunctionsShowsEveryButtonsNewSlot) {
+  const auto shows = [&](int slot, const char* look) {
+    return quivane::testing::ShowsLook(p.app->Main().Surface(), p.Layout().FunctionButtons[slot],
+                                       look);
+  };
+  for (int i = 0; i < kFunctionSlotCount; ++i) ASSERT_TRUE(shows(i, "Btn0")) << i;
+  using Slots = std::map<int, std::string>;  // the filled slots' lines
+  const Slots files[] = {
+      {{0, "1f,cr"}, {3, "9r"}, {14, "bf"}}, {{1, "2f"}, {2, "ar,af"}, {13, "cf"}}, {}};
+  for (const Slots& filled : files) {
+    std::string bytes = std::string(kHeader) + "[function]\r\n";
+    for (int i = 0; i < kFunctionSlotCount; ++i)
+      bytes += (filled.contains(i) ? filled.at(i) : "") + "\r\n";
+    WriteFileBytes(p.folder / "some.FUN", bytes);
+    ChooseFile(kOpenFunctionsCommand, p.folder / "some.FUN");
+    for (int i = 0; i < kFunctionSlotCount; ++i)
+      EXPECT_TRUE(shows(i, filled.contains(i) ? "Btn0" : "Func0"))
+          << "slot " << i << " of a file with " << filled.size() << " filled";
+  }
 }
 
 // With no function file, or one without its marker, the program starts with empty slots after

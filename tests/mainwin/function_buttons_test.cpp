@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mainwin/commands.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/headless_program.h"
 #include "tests/support/panel_looks.h"
 
@@ -26,18 +27,26 @@ class FunctionButtons : public ::testing::Test {
       : p(settings) {
     p.app->Frame().MoveWindow({0, 0, 640, 480});  // the design size: pixels are design units
     p.Run();
-    p.EmptySlots();  // not the default file's
+    // Not the default file's slots: a file that fills none, opened as a player would.
+    testing::WriteFileBytes(p.folder / "empty.FUN", "[version]\r\n1.10\r\n[function]\r\n");
+    p.host.fileAnswers.push_back({p.folder / "empty.FUN"});
+    p.host.ChooseMenuItem(kOpenFunctionsCommand);
+    p.Run();
   }
 
+  // A press and release, posted; nothing runs yet.
+  void PostClick(const Rect& r) {
+    p.app->Main().Post(WM_LBUTTONDOWN, 0,
+                       PackPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    p.app->Main().Post(WM_LBUTTONUP);
+  }
   void Click(const Rect& r) {
-    Press(r);
+    PostClick(r);
     p.Run();
   }
   // The press and the release handled, and nothing after them.
   void Press(const Rect& r) {
-    p.app->Main().Post(WM_LBUTTONDOWN, 0,
-                       PackPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-    p.app->Main().Post(WM_LBUTTONUP);
+    PostClick(r);
     p.app->PumpStep();
     p.app->PumpStep();
   }
@@ -58,6 +67,12 @@ class FunctionButtons : public ::testing::Test {
   std::vector<int> Slot(int i) {
     const MoveList& list = Game().List.MoveLists[i];
     return {list.begin(), list.end()};
+  }
+  // Fills an empty slot as a player does: the record button, the move buttons, the slot's button.
+  void Record(int slot, std::initializer_list<int> moves) {
+    ClickRecord();
+    for (int move : moves) ClickMove(move);
+    ClickFunction(slot);
   }
   void Fill(int i, std::initializer_list<int> moves) { p.FillSlot(i, moves); }
   const GameState& Game() { return p.State(); }
@@ -188,6 +203,47 @@ TEST_F(FunctionButtons, PlaybackTurnsTheSlotAndReleasesTheButton) {
   EXPECT_EQ(Game().Recorder.RecordCount, 0) << "played turns are not recorded";
 }
 
+// The first and the last slot of the table register, play with their button pressed and are
+// released alike.
+TEST_F(FunctionButtons, TheFirstAndLastSlotsRecordAndPlay) {
+  CubeModel expected;
+  for (const int slot : {0, kFunctionSlotCount - 1}) {
+    SCOPED_TRACE(slot);
+    const Rect& button = p.Layout().FunctionButtons[slot];
+    Record(slot, {2, 19});
+    EXPECT_EQ(Slot(slot), ListOf({2, 19}));
+    EXPECT_TRUE(Shows(button, "Btn0"));
+    PostClick(button);
+    p.app->PumpStep();
+    EXPECT_TRUE(Game().List.ListPlaying());
+    EXPECT_TRUE(Shows(button, "Btn"));
+    p.Run();
+    EXPECT_TRUE(Shows(button, "Btn0"));
+    for (int i = 0; i < 2; ++i) {  // recorded, then played
+      expected.TurnAtOnce(2);
+      expected.TurnAtOnce(19);
+    }
+    EXPECT_EQ(p.Cube().Sticker(), expected.Sticker());
+  }
+}
+
+// A reset while a slot plays stops it; the reset gives every function button the look of its
+// slot, so the one that was playing stands up again.
+TEST_F(FunctionButtons, AResetDuringPlaybackReleasesTheButton) {
+  Record(kFunctionSlotCount - 1, {3, 4, 5});
+  Record(0, {6});
+  PostClick(p.Layout().FunctionButtons[kFunctionSlotCount - 1]);
+  p.app->PumpStep();
+  ASSERT_TRUE(Game().List.ListPlaying());
+  Click(p.Layout().ResetButton);  // no question: the reset follows the turn's next tick
+  EXPECT_FALSE(Game().List.ListPlaying());
+  EXPECT_EQ(p.Cube(), CubeModel());
+  for (int i = 0; i < kFunctionSlotCount; ++i)
+    EXPECT_TRUE(Shows(p.Layout().FunctionButtons[i],
+                      i == 0 || i == kFunctionSlotCount - 1 ? "Btn0" : "Func0"))
+        << i;
+}
+
 // Neither a turn under way nor automatic play lets the function and record buttons act, and an
 // empty slot plays nothing.
 TEST_F(FunctionButtons, ButtonsWaitForNothing) {
@@ -208,9 +264,30 @@ TEST_F(FunctionButtons, ButtonsWaitForNothing) {
   EXPECT_FALSE(Game().Turn.TurnAnimating());
 }
 
+// While a slot plays the record button does not respond: no recording starts, nothing is said,
+// and later turns from the move buttons leave the record meter empty.
+TEST_F(FunctionButtonsWithQuestions, TheRecordButtonIsDeafWhileASlotPlays) {
+  Record(4, {0, 13, 20});
+  ASSERT_EQ(Slot(4), ListOf({0, 13, 20}));
+  p.host.boxesShown.clear();
+  PostClick(p.Layout().FunctionButtons[4]);
+  p.app->PumpStep();
+  ASSERT_TRUE(Game().List.ListPlaying());
+  ClickRecord();
+  EXPECT_FALSE(Game().List.ListPlaying()) << "played to its end";
+  EXPECT_TRUE(p.host.boxesShown.empty()) << p.host.boxesShown[0].text;
+  EXPECT_EQ(Game().Recorder.Recording, 0);
+  EXPECT_TRUE(Shows(p.Layout().RecordButton, "Btn0"));
+  EXPECT_TRUE(Shows(p.Layout().FunctionButtons[4], "Btn0"));
+  ClickMove(5);
+  EXPECT_EQ(RecordMeterBlue(), 0);
+  EXPECT_EQ(Game().Recorder.RecordCount, 0);
+}
+
 TEST_F(FunctionButtonsWithQuestions, AResetEndsRecordingWithoutAQuestion) {
   ClickRecord();
   ClickMove(6);
+  ASSERT_GT(RecordMeterBlue(), 0);
   p.host.boxesShown.clear();
   p.host.answers.push_back({Answer::Ok});  // the reset's own question
   p.app->Main().Post(WM_COMMAND, kResetCommand);
@@ -220,6 +297,7 @@ TEST_F(FunctionButtonsWithQuestions, AResetEndsRecordingWithoutAQuestion) {
   EXPECT_EQ(Game().Recorder.Recording, 0);
   EXPECT_EQ(Game().Recorder.RecordCount, 0);
   EXPECT_TRUE(Shows(p.Layout().RecordButton, "Btn0"));
+  EXPECT_EQ(RecordMeterBlue(), 0);
   ClickFunction(1);
   EXPECT_FALSE(Game().List.ListPlaying()) << "nothing was registered";
 }

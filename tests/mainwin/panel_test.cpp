@@ -26,6 +26,10 @@ class PanelTest : public ::testing::Test {
     return testing::ShowsLook(p.app->Main().Surface(), r, look);
   }
   const PanelLayout& Layout() { return p.Layout(); }
+  bool MapShows(const StickerGrid& grid) {
+    return testing::MapShows(p.app->Main().Surface(), Layout(), grid);
+  }
+  bool ViewShows(Colour colour) { return testing::ShowsColour(p.View().Surface(), colour); }
   const GameState& Game() { return p.State(); }
 
   HeadlessProgram p;
@@ -49,6 +53,37 @@ TEST_F(PanelTest, AMoveButtonLooksPressedUntilItsTurnIsCommitted) {
   Press(100, 360);  // move button 18, a whole-cube turn, in its own colour
   p.app->PumpStep();
   EXPECT_TRUE(Shows(Layout().MoveButtons[18], "Btnb"));
+}
+
+// The ends of the move-button table and of its two colours, each pressed at a corner of its
+// rectangle (the hit test includes the edges): pressed during its turn, resting after it.
+TEST_F(PanelTest, MoveButtonsAtTheEndsOfTheTable) {
+  const struct {
+    int move;
+    bool rightBottom;  // pressed at the right bottom corner, else at the left top
+    const char* pressed;
+    const char* resting;
+  } cases[] = {
+      {0, false, "Btn", "Btn0"},
+      {17, true, "Btn", "Btn0"},
+      {18, false, "Btnb", "Btnb0"},
+      {23, true, "Btnb", "Btnb0"},
+  };
+  CubeModel expected;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.move);
+    const Rect& r = Layout().MoveButtons[c.move];
+    c.rightBottom ? Press(r.right, r.bottom) : Press(r.left, r.top);
+    p.app->PumpStep();
+    EXPECT_EQ(Game().Turn.CurMove, c.move);
+    EXPECT_GT(Game().Turn.TicksLeft, 0);
+    EXPECT_TRUE(Shows(r, c.pressed));
+    Release();
+    p.Run();
+    EXPECT_TRUE(Shows(r, c.resting));
+    expected.TurnAtOnce(c.move);
+    EXPECT_EQ(p.Cube().Sticker(), expected.Sticker());
+  }
 }
 
 TEST_F(PanelTest, MoveButtonsWaitForNothing) {
@@ -92,6 +127,20 @@ TEST_F(PanelTest, ZoomPressHoldAndRelease) {
   p.Run();
 }
 
+// Each zoom button's press moves the viewer and shows it in the cube view at once.
+TEST_F(PanelTest, AZoomPressShowsAtOnce) {
+  for (int button = 0; button < 2; ++button) {
+    SCOPED_TRACE(button);
+    const Bitmap before = testing::CopyOf(p.View().Surface());
+    const Rect& r = Layout().ZoomButtons[button];
+    Press(r.left + 2, r.top + 2);
+    p.Run();
+    EXPECT_FALSE(p.View().Surface().SamePixels(before));
+    Release();
+    p.Run();
+  }
+}
+
 // After every press: ColourShown is all true with the filter off and FilterButtons with it on.
 TEST_F(PanelTest, FilterKeepsItsInvariant) {
   const ColourFilter& filter = Game().Filter;
@@ -105,6 +154,8 @@ TEST_F(PanelTest, FilterKeepsItsInvariant) {
       {475, 45, {1, 1, 1, 1, 1, 1}},  // switch off
       {585, 45, {1, 1, 1, 1, 1, 1}},  // button 4 down while off: nothing shows yet
       {475, 45, {0, 0, 1, 0, 0, 0}},  // on again: what the buttons now say
+      {500, 40, {1, 0, 1, 0, 0, 0}},  // the first button up, at its top left corner
+      {616, 56, {1, 0, 1, 0, 0, 1}},  // the last, at its bottom right corner
   };
   for (const Step& s : steps) {
     Press(s.x, s.y);
@@ -115,6 +166,30 @@ TEST_F(PanelTest, FilterKeepsItsInvariant) {
   EXPECT_TRUE(Shows(Layout().FilterSwitch, "Btn")) << "the switch is on";
   EXPECT_TRUE(Shows(Layout().FilterButtons[2], "Btn0")) << "button 2 stands up";
   EXPECT_TRUE(Shows(Layout().FilterButtons[4], "Btn")) << "button 4 is down";
+  EXPECT_TRUE(Shows(Layout().FilterButtons[0], "Btn0"));
+  EXPECT_TRUE(Shows(Layout().FilterButtons[5], "Btn0"));
+}
+
+// The switch and the buttons change the cube view at once: with the filter on only colour 4
+// is filled at the start, and a button let up fills its colour again.
+TEST_F(PanelTest, TheFilterShowsOnTheCubeAtOnce) {
+  ASSERT_TRUE(ViewShows(testing::DefaultFaceColour(1)));
+  const struct {
+    const Rect* pressed;
+    bool colour1Filled;
+  } steps[] = {
+      {&Layout().FilterSwitch, false},
+      {&Layout().FilterButtons[1], true},
+      {&Layout().FilterButtons[1], false},
+      {&Layout().FilterSwitch, true},
+  };
+  for (const auto& s : steps) {
+    Press(s.pressed->left + 2, s.pressed->top + 2);
+    Release();
+    p.Run();
+    EXPECT_EQ(ViewShows(testing::DefaultFaceColour(1)), s.colour1Filled) << &s - steps;
+    EXPECT_TRUE(ViewShows(testing::DefaultFaceColour(4))) << &s - steps;
+  }
 }
 
 TEST_F(PanelTest, ResetAsksAndCancelKeepsTheCube) {
@@ -142,6 +217,24 @@ class PanelWithoutQuestions : public PanelTest {
  protected:
   PanelWithoutQuestions() : PanelTest("[QUIVANE]\ndialog=0\n") {}
 };
+
+// A reset shows the solved cube on the sticker map and in the cube view at once.
+TEST_F(PanelWithoutQuestions, AResetShowsTheSolvedCube) {
+  const Bitmap solved = testing::CopyOf(p.View().Surface());
+  for (int move : {0, 4, 20}) {
+    const Rect& r = Layout().MoveButtons[move];
+    Press(r.left + 2, r.top + 2);
+    Release();
+    p.Run();
+  }
+  ASSERT_FALSE(MapShows(CubeModel().Sticker()));
+  Press(Layout().ResetButton.left + 2, Layout().ResetButton.top + 2);
+  Release();
+  p.Run();
+  EXPECT_EQ(p.Cube(), CubeModel());
+  EXPECT_TRUE(MapShows(CubeModel().Sticker()));
+  EXPECT_TRUE(p.View().Surface().SamePixels(solved));
+}
 
 TEST_F(PanelWithoutQuestions, ResetsAtOnceOrAfterTheAnimatingTick) {
   p.Shuffle(4u);

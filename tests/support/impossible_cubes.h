@@ -32,6 +32,21 @@ inline constexpr std::array<ImpossibleChange, 3> kImpossibleChanges{{
      }},
 }};
 
+// The grid with the edge at position 1 (stickers 0:5 and 1:3) showing the colour of 0:5 twice,
+// a pair no cubie has; another edge sticker of that colour takes the colour 1:3 had, so the
+// counts still pass.
+inline StickerGrid WithNamelessEdgeAtPosition1(StickerGrid g) {
+  const int twice = g[0][5], other = g[1][3];
+  for (int f = 0; f < kFaceCount; ++f)
+    for (int k = 1; k < kStickersPerFace; k += 2)  // the edge stickers
+      if (g[f][k] == twice && !(f == 0 && k == 5)) {
+        g[f][k] = other;
+        g[1][3] = twice;
+        return g;
+      }
+  return g;
+}
+
 // The cube with the change made, set as the sticker editor sets a grid: reset, then the grid.
 inline void MakeImpossible(CubeModel& cube, const ImpossibleChange& c) {
   StickerGrid grid = cube.Sticker();
