@@ -2,16 +2,11 @@
 
 #include <array>
 
+#include "model/cube_model.h"
+
 namespace quivane {
 
 namespace {
-
-// Code of a token's layer character with direction "f", or -1 outside the notation.
-int LayerCode(char c) {
-  if (c >= '1' && c <= '9') return c - '1';
-  if (c >= 'a' && c <= 'c') return 18 + (c - 'a');
-  return -1;
-}
 
 constexpr std::array<std::string_view, 24> kTokens{
     "1f", "2f", "3f", "4f", "5f", "6f", "7f", "8f", "9f", "1r", "2r", "3r",
@@ -54,7 +49,13 @@ std::string WriteMoveText(const MoveList& list) {
 }
 
 std::string_view MoveToken(int code) {
-  return code >= 0 && code < 24 ? kTokens[code] : std::string_view{};
+  return IsMoveCode(code) ? kTokens[code] : std::string_view{};
+}
+
+int LayerCode(char c) {
+  if (c >= '1' && c <= '9') return c - '1';
+  if (c >= 'a' && c <= 'c') return 18 + (c - 'a');
+  return -1;
 }
 
 }  // namespace quivane

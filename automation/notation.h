@@ -23,4 +23,8 @@ std::string WriteMoveText(const MoveList& list);
 // The two characters of a move code 0-23, or an empty view for any other value.
 std::string_view MoveToken(int code);
 
+// The move code of a token's layer character with direction "f": "1"-"9" slices 0-8, "a"-"c"
+// the whole cube 18-20; -1 for any other character.
+int LayerCode(char c);
+
 }  // namespace quivane

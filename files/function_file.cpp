@@ -16,7 +16,7 @@ void EndAtFirstUnplayable(MoveList& slot) {
   slot[kMaxMovesInList] = -1;
   bool ended = false;
   for (int& entry : slot) {
-    ended = ended || entry < 0 || entry >= kMoveCount;
+    ended = ended || !IsMoveCode(entry);
     if (ended) entry = -1;
   }
 }
@@ -38,11 +38,10 @@ LineRead ReadMoveLine(ByteReader& file, MoveList& slot) {
     }
     const bool storing = entry < kMaxMovesInList;
     if (phase == 0) {
-      if (c >= 'a' && c <= 'c') {
-        if (storing) slot[entry] = 18 + (c - 'a');
-      } else if (c <= '9') {
-        if (storing) slot[entry] = c - '1';
-      }
+      // Below the digits a character stores its distance from "1", never a move; above them,
+      // outside the notation, it stores nothing.
+      const int layer = LayerCode(static_cast<char>(c));
+      if (storing && (layer >= 0 || c <= '9')) slot[entry] = layer >= 0 ? layer : c - '1';
     } else if (phase == 1) {
       if (c == 'r' && storing) slot[entry] += slot[entry] >= 18 ? 3 : 9;
     } else if (storing) {

@@ -39,6 +39,11 @@ constexpr int kStickersPerFace = 9;
 constexpr int kCorePosition = 9;
 constexpr int kMoveCount = 24;
 
+// The codes a turn, a list or a file may hold: 0-23. Anything else turns nothing.
+constexpr bool IsMoveCode(int code) {
+  return static_cast<unsigned>(code) < static_cast<unsigned>(kMoveCount);
+}
+
 using Vertex = std::array<float, 3>;
 using StickerGrid = std::array<std::array<int, kStickersPerFace>, kFaceCount>;
 

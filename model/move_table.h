@@ -49,10 +49,6 @@ constexpr std::array<LayerTurn, 18> kMoveTable{{
 }};
 // clang-format on
 
-constexpr bool IsMoveCode(int code) {
-  return static_cast<unsigned>(code) < 24u;
-}
-
 // The single-layer rows that make up a move: the code itself for 0-17; for a whole-cube code the
 // three rows of its axis and direction (18 = 0, 1, 2; 21 = 9, 10, 11; ...).
 struct LayerRows {
