@@ -71,9 +71,7 @@ void Game::StartPlayerTurn(int move) {
 
 // Only a move button's turn shows on the record meter at once, recorded or not.
 Outcome Game::Handle(const request::PlayerTurn& r) {
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   if (r.move < 0 || r.move >= kMoveCount) return out;
   const bool button = r.source == TurnSource::MoveButton;
   if (button) out.Show(PanelElement::MoveButton, r.move, true);
@@ -107,9 +105,7 @@ Outcome Game::ResetAll() {
   waiting_.reset();
   cube_.ResetCube();
   CubeChanged();
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::ResetElements);
   return out;
 }
@@ -117,8 +113,7 @@ Outcome Game::ResetAll() {
 // The button stays pressed until the list's end is reported.
 Outcome Game::Handle(const request::PlayFunction& r) {
   if (r.slot < 0 || r.slot >= kFunctionSlotCount || state_.List.SlotEmpty(r.slot)) return {};
-  Outcome out;
-  out.acted = true;
+  Outcome out = Outcome::Acted();
   out.Show(PanelElement::FunctionButton, r.slot, true);
   state_.List.PlaySlot = r.slot;
   StartList({state_, cube_, options_.Resolution(), out});
@@ -131,9 +126,7 @@ Outcome Game::Handle(const request::SetGrid& r) {
   if (r.resetFirst) cube_.ResetCube();
   cube_.SetStickers(r.grid);
   CubeChanged();
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   out.Show(r.resetFirst ? PanelElement::WholePanel : PanelElement::StickerMap);
   return out;
 }
@@ -142,9 +135,7 @@ Outcome Game::Handle(const request::SetGrid& r) {
 Outcome Game::Handle(const request::Shuffle& r) {
   ShuffleCube(cube_, r.moves);
   CubeChanged();
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::FilterAndStickerMap);
   return out;
 }
@@ -153,10 +144,7 @@ Outcome Game::Handle(const request::Shuffle& r) {
 // first step when it ends.
 Outcome Game::Handle(const request::BeginSolver&) {
   BeginSolver(state_);
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
-  return out;
+  return Outcome::Acted(true);
 }
 
 // The show starts from the solved cube; the next paint brings its first step.
@@ -165,41 +153,33 @@ Outcome Game::Handle(const request::BeginDemo&) {
   cube_.ResetCube();
   CubeChanged();
   BeginDemo(state_);
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::StickerMap);
   return out;
 }
 
 Outcome Game::Handle(const request::SolverStep&) {
-  Outcome out;
-  out.acted = true;
+  Outcome out = Outcome::Acted();
   SolverStep({state_, cube_, options_.Resolution(), out});
   return out;
 }
 
 Outcome Game::Handle(const request::DemoStep&) {
-  Outcome out;
-  out.acted = true;
+  Outcome out = Outcome::Acted();
   DemoStep({state_, cube_, options_.Resolution(), out});
   return out;
 }
 
 Outcome Game::Handle(const request::StartRecording&) {
   state_.Recorder.Recording = true;
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::RecordButton);
   return out;
 }
 
 Outcome Game::Handle(const request::AbandonRecording&) {
   state_.Recorder.Abandon();
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::RecordMeter);
   out.Show(PanelElement::RecordButton);
   return out;
@@ -208,8 +188,7 @@ Outcome Game::Handle(const request::AbandonRecording&) {
 Outcome Game::Handle(const request::RegisterRecording& r) {
   if (r.slot < 0 || r.slot >= kFunctionSlotCount) return {};
   state_.Recorder.RegisterInto(state_.List.MoveLists[r.slot]);
-  Outcome out;
-  out.acted = true;
+  Outcome out = Outcome::Acted();
   out.Show(PanelElement::RecordButton);
   out.Show(PanelElement::FunctionButton, r.slot);
   out.Show(PanelElement::RecordMeter);
@@ -218,26 +197,21 @@ Outcome Game::Handle(const request::RegisterRecording& r) {
 
 Outcome Game::Handle(const request::LoadFunctions& r) {
   std::copy(r.lists.begin(), r.lists.end(), state_.List.MoveLists.begin());
-  Outcome out;
-  out.acted = true;
+  Outcome out = Outcome::Acted();
   out.Show(PanelElement::AllFunctionButtons);
   return out;
 }
 
 Outcome Game::Handle(const request::FunctionsSaved&) {
   state_.Recorder.FunctionsModified = false;
-  Outcome out;
-  out.acted = true;
-  return out;
+  return Outcome::Acted();
 }
 
 Outcome Game::Handle(const request::ToggleFilter&) {
   ColourFilter& filter = state_.Filter;
   filter.FilterOn = !filter.FilterOn;
   filter.Apply();
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::FilterSwitch);
   return out;
 }
@@ -247,9 +221,7 @@ Outcome Game::Handle(const request::ToggleFilterColour& r) {
   ColourFilter& filter = state_.Filter;
   filter.FilterButtons[r.colour] = !filter.FilterButtons[r.colour];
   filter.Apply();
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::FilterButton, r.colour);
   out.Show(PanelElement::FilterSwitch);
   return out;
@@ -257,10 +229,7 @@ Outcome Game::Handle(const request::ToggleFilterColour& r) {
 
 Outcome Game::Handle(const request::MoveViewer& r) {
   state_.Viewer.MoveViewer(r.step);
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
-  return out;
+  return Outcome::Acted(true);
 }
 
 // A press moves the viewer once at once; the zoom timer repeats it while the button is held.
@@ -268,34 +237,28 @@ Outcome Game::Handle(const request::HoldZoom& r) {
   ViewerState& viewer = state_.Viewer;
   (r.button == 0 ? viewer.ZoomInHeld : viewer.ZoomOutHeld) = true;
   viewer.MoveViewer(r.button == 0 ? -1000 : 1000);
-  Outcome out;
-  out.acted = true;
+  Outcome out = Outcome::Acted(true);
   out.zoomChanged = true;
-  out.viewChanged = true;
   return out;
 }
 
 Outcome Game::Handle(const request::ReleaseZoom&) {
   state_.Viewer.ZoomInHeld = false;
   state_.Viewer.ZoomOutHeld = false;
-  Outcome out;
-  out.acted = true;
+  Outcome out = Outcome::Acted();
   out.zoomChanged = true;
   return out;
 }
 
 Outcome Game::Handle(const request::RepeatZoom&) {
-  Outcome out;
-  out.acted = state_.Viewer.RepeatZoom();
-  out.viewChanged = out.acted;
-  return out;
+  if (!state_.Viewer.RepeatZoom()) return {};
+  return Outcome::Acted(true);
 }
 
 // The element whose turn or list was committed is released and the sticker map follows; then
 // a change that waited for the cube to stand still is carried out.
 Outcome Game::Handle(const request::TurnDone& r) {
-  Outcome out;
-  out.acted = true;
+  Outcome out = Outcome::Acted();
   if (r.listSlot >= 0) {
     if (r.listSlot < kFunctionSlotCount) out.Show(PanelElement::FunctionButton, r.listSlot);
   } else if (r.move >= 0 && r.move < kMoveCount) {
@@ -315,9 +278,7 @@ Outcome Game::RestorePosition(const CubeModel::Position& position) {
   state_.Turn.TicksLeft = 0;
   state_.Turn.ResetPending = false;
   state_.List.PlayPos = -1;
-  Outcome out;
-  out.acted = true;
-  out.viewChanged = true;
+  Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::StickerMap);
   return out;
 }

@@ -32,6 +32,14 @@ struct ElementChange {
 };
 
 struct Outcome {
+  // A request that acted, and whether the cube view shows something new.
+  static Outcome Acted(bool viewChanged = false) {
+    Outcome out;
+    out.acted = true;
+    out.viewChanged = viewChanged;
+    return out;
+  }
+
   bool acted = false;        // false: refused, dropped, or put off till the cube stands still
   bool viewChanged = false;  // the cube view shows something new at its next paint
   bool malfunction = false;  // automatic play met a cube it cannot finish
