@@ -18,6 +18,14 @@ namespace {
 
 using testing::NullDisplay;
 
+// The function slots a file would give: `moves` in `slot`, the others empty.
+FunctionSlots SlotsWith(int slot, std::initializer_list<int> moves) {
+  FunctionSlots lists{};
+  lists.fill(EmptyMoveList());
+  std::copy(moves.begin(), moves.end(), lists[slot].begin());
+  return lists;
+}
+
 enum class Situation { Idle, TurnAnimating, ListPlaying, AutomaticPlay };
 
 // Each situation reached as a player reaches it.
@@ -28,15 +36,10 @@ void Bring(NullDisplay& d, Situation s) {
     case Situation::TurnAnimating:
       d.Apply(request::PlayerTurn{3, TurnSource::Key});
       break;
-    case Situation::ListPlaying: {
-      FunctionSlots lists{};
-      lists.fill(EmptyMoveList());
-      lists[2][0] = 4;
-      lists[2][1] = 5;
-      d.Apply(request::LoadFunctions{lists});
+    case Situation::ListPlaying:
+      d.Apply(request::LoadFunctions{SlotsWith(2, {4, 5})});
       d.Apply(request::PlayFunction{2});
       break;
-    }
     case Situation::AutomaticPlay:
       d.Apply(request::BeginSolver{});  // nothing animates until the next paint
       break;
@@ -49,8 +52,6 @@ TEST(Game, LockOutsBySource) {
     Request request;
     std::array<bool, 4> refused;  // idle, a turn animating, a list playing, automatic play
   };
-  FunctionSlots filled{};
-  filled.fill(EmptyMoveList());
   const Row rows[] = {
       {"key", request::PlayerTurn{0, TurnSource::Key}, {false, true, true, true}},
       {"zone", request::PlayerTurn{0, TurnSource::Zone}, {false, true, true, false}},
@@ -155,11 +156,7 @@ TEST(Game, ThePositionIsTheCubeAsOfItsLastCommit) {
   EXPECT_NE(turned, shuffled);
   EXPECT_EQ(turned, d.Cube().TakePosition());
 
-  FunctionSlots lists{};
-  lists.fill(EmptyMoveList());
-  lists[0][0] = 1;
-  lists[0][1] = 2;
-  d.Apply(request::LoadFunctions{lists});
+  d.Apply(request::LoadFunctions{SlotsWith(0, {1, 2})});
   d.Apply(request::PlayFunction{0});
   d.PaintOnce();
   const Outcome restored = d.game.RestorePosition(shuffled);
