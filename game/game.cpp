@@ -22,7 +22,7 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 // The lock-outs, by request. A zone click does not look at automatic mode: between the
 // solver's lists a player may turn a layer. The record and function buttons do not respond
 // while automatic play runs or a list plays; registering does not wait for a turn to end.
-bool Game::LockedOut(const Request& request) const {
+bool Game::Refuses(const Request& request) const {
   const bool automatic = state_.Auto.AutoMode;
   const bool animating = state_.Turn.TurnAnimating();
   const bool listPlaying = state_.List.ListPlaying();
@@ -52,7 +52,7 @@ bool Game::LockedOut(const Request& request) const {
 }
 
 Outcome Game::Apply(const Request& request) {
-  if (LockedOut(request)) return {};
+  if (Refuses(request)) return {};
   return std::visit([this](const auto& r) { return Handle(r); }, request);
 }
 

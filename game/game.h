@@ -35,7 +35,7 @@ class Game {
   Outcome Apply(const Request& request);
   // Whether `request` would be refused now: automatic play, a turn or a list under way, each
   // request as the player's source of it allows.
-  bool Refuses(const Request& request) const { return LockedOut(request); }
+  bool Refuses(const Request& request) const;
   // A change of the whole cube: applied now, or once no turn animates and no list plays, so
   // that no layer goes on animating over a cube changed beneath it. One waits at a time, the
   // latest; a reset drops it, and so does automatic play running when it would be applied.
@@ -60,7 +60,6 @@ class Game {
   Outcome RestorePosition(const CubeModel::Position& position);
 
  private:
-  bool LockedOut(const Request& request) const;
   Outcome Handle(const request::PlayerTurn& r);
   Outcome Handle(const request::Reset& r);
   Outcome Handle(const request::PlayFunction& r);
