@@ -31,9 +31,10 @@ Panel::Panel(Window& mainWindow, Game& game, const PanelLayout& layout, const Se
 
 // Single elements are drawn straight onto the window and shown, without a full paint.
 template <typename Draw>
-void Panel::DrawNow(Draw&& draw, const Rect* area) {
-  if (!main_.IsCreated() || !bitmaps_.Complete()) return;
+bool Panel::DrawNow(Draw&& draw, const Rect* area) {
+  if (!main_.IsCreated() || !bitmaps_.Complete()) return false;
   main_.DrawNow(area ? *area : main_.ClientRect(), draw);
+  return true;
 }
 
 void Panel::Button(const Rect& r, const Bitmap& look) {
@@ -43,12 +44,16 @@ void Panel::Button(const Rect& r, const Bitmap& look) {
 void Panel::Paint(DeviceContext& dc, int cx, int cy) {
   if (!bitmaps_.Complete()) main_.App().Fatal("6", &main_);
   painter_.PaintPanel(dc, cx, cy, {game_.State(), game_.Cube(), layout_, view_.PaintRate});
+  shownPaintRate_ = -1;  // a paint may have been kept to part of the window
 }
 
 void Panel::OnPainted() {
-  DrawNow(
-      [&](DeviceContext& dc) { painter_.DrawSpeedMeter(dc, layout_.SpeedMeter, view_.PaintRate); },
-      &layout_.SpeedMeter);
+  const int rate = view_.PaintRate;
+  if (rate == shownPaintRate_) return;
+  const bool drawn =
+      DrawNow([&](DeviceContext& dc) { painter_.DrawSpeedMeter(dc, layout_.SpeedMeter, rate); },
+              &layout_.SpeedMeter);
+  if (drawn) shownPaintRate_ = rate;
 }
 
 void Panel::Show(const Outcome& outcome) {
@@ -114,6 +119,7 @@ void Panel::ShowElement(const ElementChange& change) {
         painter_.DrawStickerMap(dc, layout_, game_.Cube());
         painter_.DrawSolverMeter(dc, layout_.SolverMeter, 0, 0);
         painter_.DrawSpeedMeter(dc, layout_.SpeedMeter, 0);
+        shownPaintRate_ = 0;
         painter_.DrawRecordMeter(dc, layout_.RecordMeter, 0);
         painter_.DrawButton(dc, layout_.RecordButton,
                             painter_.Look(game, PanelElement::RecordButton, 0, false));

@@ -30,7 +30,8 @@ class Panel {
   void MouseDown(int x, int y);
   // Any release over the main window lets go of the zoom and reset buttons, pressed or not.
   void MouseUp();
-  // The cube view finished a paint: the speed meter follows its rate.
+  // The cube view finished a paint: the speed meter follows its rate, and is left alone when
+  // it shows that rate already.
   void OnPainted();
 
   // What a request changed: its panel elements redrawn at once, in order, the zoom timer and
@@ -38,9 +39,10 @@ class Panel {
   void Show(const Outcome& outcome);
 
  private:
-  // Draws straight onto the window and shows the part drawn, or all of it without `area`.
+  // Draws straight onto the window and shows the part drawn, or all of it without `area`;
+  // false when there is no window to draw on yet.
   template <typename Draw>
-  void DrawNow(Draw&& draw, const Rect* area = nullptr);
+  bool DrawNow(Draw&& draw, const Rect* area = nullptr);
   void Button(const Rect& r, const platform::Bitmap& look);
   void ShowElement(const ElementChange& change);
   void PressZoomButton(int button);
@@ -57,6 +59,7 @@ class Panel {
   CubeView& view_;
   PanelBitmaps bitmaps_;
   PanelPainter painter_;
+  int shownPaintRate_ = -1;  // what the speed meter shows, -1 when not known
 };
 
 }  // namespace quivane

@@ -219,6 +219,34 @@ class PanelWithoutQuestions : public PanelTest {
 };
 
 // A reset shows the solved cube on the sticker map and in the cube view at once.
+// The speed meter is drawn again only when the rate it shows changes: with the clock standing
+// still the rate climbs to 100 over the first seven paints and stays there. A reset clears it,
+// and the next paint fills it again.
+TEST_F(PanelWithoutQuestions, TheSpeedMeterRedrawsOnlyWhenItsRateChanges) {
+  const Rect& meter = Layout().SpeedMeter;
+  const auto greenAt = [&](int x) {
+    return Shown(x, (meter.top + meter.bottom) / 2) == Colour::Rgb(0, 255, 0);
+  };
+  for (int i = 0; i < 12; ++i) {
+    p.View().Invalidate(false);
+    p.Run();
+  }
+  ASSERT_EQ(p.View().PaintRate, 100);
+  const int mainPresents = p.host.presents[&p.app->Main()];
+  for (int i = 0; i < 20; ++i) {
+    p.View().Invalidate(false);
+    p.Run();
+  }
+  EXPECT_EQ(p.host.presents[&p.app->Main()], mainPresents) << "nothing new to show";
+  EXPECT_TRUE(greenAt(meter.right - 3));
+
+  Press(480, 310);
+  Release();
+  p.Run();
+  EXPECT_TRUE(greenAt(meter.right - 3)) << "the paint after the reset fills it again";
+  EXPECT_GT(p.host.presents[&p.app->Main()], mainPresents);
+}
+
 TEST_F(PanelWithoutQuestions, AResetShowsTheSolvedCube) {
   const Bitmap solved = testing::CopyOf(p.View().Surface());
   for (int move : {0, 4, 20}) {
