@@ -38,8 +38,19 @@ SETTLE_SECONDS = 1.0
 FIRST_FRAME_TIMEOUT = 30.0
 
 
+def display_numbers(first, last):
+    """The display numbers to try: QUIVANE_TEST_DISPLAY alone when it is set (":95" or "95"), so
+    that on a shared machine the script keeps to the display it was given."""
+    given = os.environ.get("QUIVANE_TEST_DISPLAY", "").lstrip(":")
+    if given:
+        if not given.isdigit():
+            raise RuntimeError(f"QUIVANE_TEST_DISPLAY is not a display number: {given!r}")
+        return [int(given)]
+    return range(first, last + 1)
+
+
 def free_display(first=90, last=199):
-    for number in range(first, last + 1):
+    for number in display_numbers(first, last):
         if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(
             f"/tmp/.X11-unix/X{number}"
         ):

@@ -102,9 +102,22 @@ def sanitized(binary):
 # --- X server ------------------------------------------------------------------------------------ 
 
 
+def display_numbers():
+    """QUIVANE_TEST_DISPLAY alone when it is set (":95" or "95"; not DISPLAY, which the no-display
+    phase unsets), so that on a shared machine the test keeps to the display it was given; else
+    the numbers from :80."""
+    given = os.environ.get("QUIVANE_TEST_DISPLAY", "").lstrip(":")
+    if given:
+        if not given.isdigit():
+            raise Failed(f"QUIVANE_TEST_DISPLAY is not a display number: {given!r}")
+        return [int(given)]
+    return range(80, 140)
+
+
 def start_xvfb(work):
-    """Starts Xvfb on the first display from :80 that has neither a lock file nor a socket."""
-    for n in range(80, 140):
+    """Starts Xvfb on the first free display of display_numbers(): one with neither a lock file
+    nor a socket."""
+    for n in display_numbers():
         if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
             continue
         with open(os.path.join(work, f"xvfb-{n}.log"), "w") as log:
@@ -127,7 +140,8 @@ def start_xvfb(work):
                 return proc, f":{n}"
             time.sleep(0.05)
         stop(proc)  # lost a race for this display, or it would not start: try the next one
-    raise Failed("no free X display between :80 and :139")
+    numbers = list(display_numbers())
+    raise Failed(f"no free X display from :{numbers[0]} to :{numbers[-1]}")
 
 
 def stop(proc, grace=3.0):
