@@ -69,10 +69,11 @@ void Game::StartPlayerTurn(int move) {
   state_.Recorder.RecordMove(move);
 }
 
-// Only a move button's turn shows on the record meter at once, recorded or not.
+// Only a move button's turn shows on the record meter at once; a key's or a zone's is recorded
+// all the same.
 Outcome Game::Handle(const request::PlayerTurn& r) {
   Outcome out = Outcome::Acted(true);
-  if (r.move < 0 || r.move >= kMoveCount) return out;
+  if (!IsMoveCode(r.move)) return out;
   const bool button = r.source == TurnSource::MoveButton;
   if (button) out.Show(PanelElement::MoveButton, r.move, true);
   StartPlayerTurn(r.move);
@@ -261,7 +262,7 @@ Outcome Game::Handle(const request::TurnDone& r) {
   Outcome out = Outcome::Acted();
   if (r.listSlot >= 0) {
     if (r.listSlot < kFunctionSlotCount) out.Show(PanelElement::FunctionButton, r.listSlot);
-  } else if (r.move >= 0 && r.move < kMoveCount) {
+  } else if (IsMoveCode(r.move)) {
     out.Show(PanelElement::MoveButton, r.move);
   }
   out.Show(PanelElement::StickerMap);
