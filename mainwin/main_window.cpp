@@ -167,12 +167,12 @@ void MainWindow::ReportMalfunction() {
 }
 
 std::optional<Request> MainWindow::HelpContents() {
-  App().host().ShowHelp("index.html");
+  App().host().ShowHelp(this, "index.html");
   return std::nullopt;
 }
 
 std::optional<Request> MainWindow::HelpOnHelp() {
-  App().host().ShowHelp("howto.html");
+  App().host().ShowHelp(this, "howto.html");
   return std::nullopt;
 }
 

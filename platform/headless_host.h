@@ -91,6 +91,7 @@ class HeadlessHost : public Host {
   std::map<const Window*, int> presents;  // pictures shown, per window
   std::map<const Window*, std::vector<std::string>> cursorsSet;  // in order, per window
   std::vector<std::string> helpPagesShown;
+  const Window* helpOwner = nullptr;  // the window the help was last placed beside
   bool helpOpen = false;
 
   void CreateNative(Window& window) override;
@@ -110,8 +111,9 @@ class HeadlessHost : public Host {
   std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) override;
   FileSystem& Files() override { return files; }
   int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) override;
-  void ShowHelp(std::string_view page) override {
+  void ShowHelp(const Window* owner, std::string_view page) override {
     helpPagesShown.emplace_back(page);
+    helpOwner = owner;
     helpOpen = true;
   }
   void CloseHelp() override { helpOpen = false; }

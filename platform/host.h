@@ -73,9 +73,9 @@ class Host {
   // id given to EndDialog, the OK or Cancel button's id; Cancel for Esc, the close box, and for
   // an end of its loop, of its owner or of the program). Pumps while open, as a box does.
   virtual int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) = 0;
-  // The help window at one of the built-in help pages ("index.html"); it stays open beside the
-  // game until closed or until CloseHelp.
-  virtual void ShowHelp(std::string_view page) = 0;
+  // The help window at one of the built-in help pages ("index.html"), placed beside `owner`'s
+  // frame; it stays open beside the game until closed or until CloseHelp.
+  virtual void ShowHelp(const Window* owner, std::string_view page) = 0;
   virtual void CloseHelp() = 0;
   [[noreturn]] virtual void ExitProcess(int status) = 0;
 

@@ -1,36 +1,131 @@
 #include "platform/qt_help_window.h"
 
+#include <QAction>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace quivane::platform {
+
+namespace {
+
+const QSize kWantedClient{560, 640};
+const int kNarrowestBeside = 360;  // a narrower window goes over the game instead
+
+const QString kContents = QStringLiteral("index.html");
+
+QUrl PageUrl(const QString& page) {
+  return QUrl(QStringLiteral("qrc:/help/") + page);
+}
+
+}  // namespace
+
+QRect PlaceHelp(const QRect& frame, const QMargins& decoration, const QRect& available,
+                QSize wanted) {
+  const int extraW = decoration.left() + decoration.right();
+  const int extraH = decoration.top() + decoration.bottom();
+  const int height = std::min(wanted.height() + extraH, available.height());
+  int width = std::min(wanted.width() + extraW, available.width());
+  const int narrowest = std::min(kNarrowestBeside + extraW, width);
+
+  const int roomRight = available.right() - frame.right();
+  const int roomLeft = frame.left() - available.left();
+  int left;
+  if (roomRight >= narrowest) {
+    width = std::min(width, roomRight);
+    left = frame.right() + 1;
+  } else if (roomLeft >= narrowest) {
+    width = std::min(width, roomLeft);
+    left = frame.left() - width;
+  } else {  // over the panel side of the game, where the cube is not
+    left = std::clamp(frame.right() + 1 - width, available.left(), available.right() + 1 - width);
+  }
+  const int top = std::clamp(frame.top(), available.top(), available.bottom() + 1 - height);
+  return {left, top, width, height};
+}
 
 HelpWindow::~HelpWindow() {
   Close();
 }
 
-void HelpWindow::Show(const QString& page) {
-  if (!browser_) {
-    browser_ = new QTextBrowser;
-    browser_->setAttribute(Qt::WA_DeleteOnClose);
-    browser_->setOpenExternalLinks(false);
-    browser_->resize(560, 600);
-    QObject::connect(
-        browser_.data(), &QTextBrowser::sourceChanged, browser_.data(),
-        [browser = browser_.data()] { browser->setWindowTitle(browser->documentTitle()); });
-    new QShortcut(QKeySequence::Back, browser_,
-                  [browser = browser_.data()] { browser->backward(); });
-    new QShortcut(Qt::Key_Escape, browser_, [browser = browser_.data()] { browser->close(); });
+void HelpWindow::Show(const QString& page, const QWidget* game) {
+  if (!window_) {
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* browser = new QTextBrowser(window);
+    browser->setOpenExternalLinks(false);
+    auto* bar = new QToolBar(window);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setFloatable(false);
+    bar->setMovable(false);
+    const QStyle* style = window->style();
+    QAction* back = bar->addAction(style->standardIcon(QStyle::SP_ArrowBack),
+                                   QString::fromUtf8("戻る"), browser, &QTextBrowser::backward);
+    QAction* forward = bar->addAction(style->standardIcon(QStyle::SP_ArrowForward),
+                                      QString::fromUtf8("進む"), browser, &QTextBrowser::forward);
+    QAction* contents =
+        bar->addAction(style->standardIcon(QStyle::SP_DirHomeIcon), QString::fromUtf8("目次"),
+                       browser, [browser] { browser->setSource(PageUrl(kContents)); });
+    back->setShortcut(QKeySequence::Back);
+    forward->setShortcut(QKeySequence::Forward);
+    contents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    for (QAction* action : {back, forward, contents})
+      action->setToolTip(action->text() + QStringLiteral(" (") +
+                         action->shortcut().toString(QKeySequence::NativeText) +
+                         QStringLiteral(")"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    QObject::connect(browser, &QTextBrowser::sourceChanged, window,
+                     [window, browser] { window->setWindowTitle(browser->documentTitle()); });
+    new QShortcut(Qt::Key_Escape, window, [window] { window->close(); });
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(browser);
+
+    // Beside the game on the game's screen, with the decoration the game's frame has.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QRect frame;
+    QMargins decoration;
+    if (game) {
+      const QWidget* top = game->window();
+      frame = top->frameGeometry();
+      const QRect client = top->geometry();
+      decoration = {client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom()};
+      if (const QScreen* own = top->screen()) screen = own;
+    }
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    QRect place;
+    if (game) {
+      place = PlaceHelp(frame, decoration, available, kWantedClient);
+    } else {
+      place = QRect(QPoint(), kWantedClient.boundedTo(available.size()));
+      place.moveCenter(available.center());
+    }
+    window->move(place.topLeft());
+    window->resize(place.size().shrunkBy(decoration));
+    window_ = window;
+    browser_ = browser;
   }
-  browser_->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
-  browser_->show();
-  browser_->raise();
-  browser_->activateWindow();
+  browser_->setSource(PageUrl(page));
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
 }
 
 void HelpWindow::Close() {
-  if (browser_) browser_->close();  // deletes itself
+  if (window_) window_->close();  // deletes itself
 }
 
 }  // namespace quivane::platform

@@ -1,22 +1,36 @@
 #pragma once
 
-// The help window: our own help pages in a text browser of their own, which the player may keep
-// open beside the game; it goes when the program ends.
+// The help window: our own help pages in a text browser of their own, with back, forward and
+// contents buttons, which the player may keep open beside the game; it goes when the program
+// ends.
 
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTextBrowser>
+#include <QWidget>
 
 namespace quivane::platform {
+
+// Where a help window of client size `wanted` goes, as its outer rectangle: beside `frame` (the
+// game's outer rectangle) on the right or else on the left when there is room, otherwise over
+// the frame's right part; never beyond `available`, and shrunk to fit in it. `decoration` is
+// what the window system adds round a client area.
+QRect PlaceHelp(const QRect& frame, const QMargins& decoration, const QRect& available,
+                QSize wanted);
 
 class HelpWindow {
  public:
   ~HelpWindow();
-  // Opens the window at `page` of the built-in pages, or brings it forward there.
-  void Show(const QString& page);
+  // Opens the window at `page` of the built-in pages beside `game`'s top-level window (or at the
+  // centre of the screen without one), or brings it forward there where the player left it.
+  void Show(const QString& page, const QWidget* game);
   void Close();
 
  private:
+  QPointer<QWidget> window_;
   QPointer<QTextBrowser> browser_;
 };
 

@@ -278,8 +278,9 @@ int QtHost::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogL
   return state_->dialogs.Run(*state_->app, owner, dialog, logic);
 }
 
-void QtHost::ShowHelp(std::string_view page) {
-  state_->help.Show(QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
+void QtHost::ShowHelp(const Window* owner, std::string_view page) {
+  state_->help.Show(QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())),
+                    OwnerWidget(owner));
 }
 
 void QtHost::CloseHelp() {

@@ -16,6 +16,7 @@ TEST(Help, ContentsAndHowToUseHelpOpenTheirPagesUntilTheEnd) {
   p.Run();
   EXPECT_EQ(p.host.helpPagesShown, (std::vector<std::string>{"index.html", "howto.html"}));
   EXPECT_TRUE(p.host.helpOpen);
+  EXPECT_EQ(p.host.helpOwner, &p.app->Main());  // placed beside the game's frame
   EXPECT_EQ(p.View().PauseState, Pause::Running);
   p.app.reset();
   EXPECT_FALSE(p.host.helpOpen);
