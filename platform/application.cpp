@@ -171,21 +171,22 @@ Answer Application::MessageBox(const Window* owner, std::string_view text, Butto
 
 Answer Application::ShowMessageBox(const MessageBoxRequest& request) {
   if (endingFromOutside_) return EscapeAnswer(request.buttons);
-  const Answer answer = host_.ShowMessageBox(request);
+  const Answer answer = RunModal([&] { return host_.ShowMessageBox(request); });
   // An end that came while the box was open closed it: whatever was clicked does not count.
   return endingFromOutside_ ? EscapeAnswer(request.buttons) : answer;
 }
 
 int Application::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) {
   if (endingFromOutside_) return kCancelId;
-  const int result = host_.RunDialog(owner, dialog, logic);
+  const int result = RunModal([&] { return host_.RunDialog(owner, dialog, logic); });
   // As for a box: the end closed it, so how it was closed does not count.
   return endingFromOutside_ ? kCancelId : result;
 }
 
 std::optional<std::filesystem::path> Application::ShowFileDialog(const FileDialogRequest& request) {
   if (endingFromOutside_) return std::nullopt;
-  std::optional<std::filesystem::path> chosen = host_.ShowFileDialog(request);
+  std::optional<std::filesystem::path> chosen =
+      RunModal([&] { return host_.ShowFileDialog(request); });
   // As for a box: the end closed it, so what was chosen does not count.
   if (endingFromOutside_) return std::nullopt;
   return chosen;

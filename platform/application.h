@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dialog.h"
@@ -93,6 +94,16 @@ class Application {
   // The file chosen in an open or save dialog; nothing when it was cancelled, when the program
   // is being ended from outside, and when such an end came while the dialog was open.
   std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request);
+  // Runs `loop`, a modal loop of the host (a box, a file dialog, a dialog, a menu), and gives
+  // back what it returns. Such a loop runs the pump only once it is woken, and the handler that
+  // opens it is inside a pump step whose end would have woken it for what still waits (a paint
+  // held for the next frame, a timer, the idle step, a message posted before the step): so it
+  // is woken here, and all of that goes on while the loop is open.
+  template <typename Loop>
+  decltype(auto) RunModal(Loop&& loop) {
+    host_.WakePump();
+    return std::forward<Loop>(loop)();
+  }
   // A drawing object could not be made: "not enough memory <mark>", then the process ends.
   [[noreturn]] void Fatal(std::string_view mark, const Window* owner = nullptr);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/headless_host.h"
 
 namespace quivane::platform {
 
@@ -19,9 +20,9 @@ bool HasMark(ControlKind kind) {
 
 }  // namespace
 
-HeadlessDialog::HeadlessDialog(Application& app, const Window* owner, const DialogTemplate& dialog,
-                               DialogLogic& logic)
-    : DialogSession(app, owner, dialog, logic), app_(app) {
+HeadlessDialog::HeadlessDialog(HeadlessHost& host, Application& app, const Window* owner,
+                               const DialogTemplate& dialog, DialogLogic& logic)
+    : DialogSession(app, owner, dialog, logic), host_(host), app_(app) {
   for (const ControlTemplate& control : dialog.controls) {
     if (HasMark(control.kind)) checked_[control.id] = false;
     if (control.kind == ControlKind::HorizontalScrollBar) bars_[control.id] = Bar{};
@@ -183,8 +184,7 @@ void HeadlessDialog::CloseBox() {
 
 void HeadlessDialog::Pump(int steps) {
   MustBeOpen();
-  for (int i = 0; i < steps && app_.PumpStep(); ++i) {
-  }
+  host_.PumpWhileModal(steps);
   if (app_.QuitRequested()) TakenAway();
 }
 

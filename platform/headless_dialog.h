@@ -14,10 +14,12 @@
 
 namespace quivane::platform {
 
+class HeadlessHost;
+
 class HeadlessDialog final : public DialogSession {
  public:
-  HeadlessDialog(Application& app, const Window* owner, const DialogTemplate& dialog,
-                 DialogLogic& logic);
+  HeadlessDialog(HeadlessHost& host, Application& app, const Window* owner,
+                 const DialogTemplate& dialog, DialogLogic& logic);
 
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
@@ -41,8 +43,8 @@ class HeadlessDialog final : public DialogSession {
   void ReleaseThumb(int id);
   void PressEscape();
   void CloseBox();
-  // While it is open the program runs on: up to `steps` pump steps. A quit delivered meanwhile
-  // ends the modal loop, which takes the dialog away.
+  // While it is open the program runs on: up to `steps` pump steps, as the host runs them in a
+  // modal loop. A quit delivered meanwhile ends the modal loop, which takes the dialog away.
   void Pump(int steps);
   // The program is ended from outside while the dialog is open (a signal): it is taken away.
   void EndFromOutside();
@@ -69,6 +71,7 @@ class HeadlessDialog final : public DialogSession {
   const Bar& BarOf(int id) const;
   void MustBeOpen() const;
 
+  HeadlessHost& host_;
   Application& app_;
   std::map<int, bool> checked_;
   std::map<int, Bar> bars_;

@@ -41,12 +41,34 @@ void HeadlessHost::PressKey(Window& focus, unsigned virtualKey, KeyModifiers hel
   focus.Post(Holds(held, KeyModifiers::Alt) ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey);
 }
 
+// A run of the outer loop, which the test drives: the pump's timer fired, whatever woke it.
 int HeadlessHost::RunUntilIdle(int limit) {
+  wakeAtMs_.reset();
   int steps = 0;
   while (app_->PumpStep()) {
     if (++steps > limit) throw std::runtime_error("the message pump never settles");
   }
+  wakeAtMs_.reset();
+  WakeForNextTimer();
   return steps;
+}
+
+void HeadlessHost::WakeForNextTimer() {
+  const std::int64_t due = app_->NextTimerDueMs();
+  if (due >= 0 && (!wakeAtMs_ || due < *wakeAtMs_)) wakeAtMs_ = due;
+}
+
+void HeadlessHost::PumpWhileModal(int steps) {
+  int done = 0;
+  while (done < steps && !app_->QuitRequested() && wakeAtMs_ && *wakeAtMs_ <= nowMs_) {
+    wakeAtMs_.reset();
+    bool more = true;
+    while (done < steps && (more = app_->PumpStep())) ++done;
+    if (more)
+      wakeAtMs_ = nowMs_;  // stopped with work left: the real pump would go on at once
+    else
+      WakeForNextTimer();
+  }
 }
 
 void HeadlessHost::AdvanceClockAndRun(std::int64_t ms) {
@@ -89,8 +111,7 @@ Answer HeadlessHost::ShowMessageBox(const MessageBoxRequest& request) {
   }
   const ScriptedAnswer next = answers.front();
   answers.pop_front();
-  for (int i = 0; i < next.pumpStepsFirst && app_->PumpStep(); ++i) {
-  }
+  PumpWhileModal(next.pumpStepsFirst);
   // The application, not the box, turns the answer into the escape answer then.
   if (next.endFromOutside) app_->EndFromOutside();
   return next.answer;
@@ -102,8 +123,7 @@ std::optional<std::filesystem::path> HeadlessHost::ShowFileDialog(
   if (fileAnswers.empty()) return std::nullopt;
   const ScriptedFile next = fileAnswers.front();
   fileAnswers.pop_front();
-  for (int i = 0; i < next.pumpStepsFirst && app_->PumpStep(); ++i) {
-  }
+  PumpWhileModal(next.pumpStepsFirst);
   // The application turns the choice into a cancel then.
   if (next.endFromOutside) app_->EndFromOutside();
   if (!next.chosen) return std::nullopt;
@@ -112,7 +132,7 @@ std::optional<std::filesystem::path> HeadlessHost::ShowFileDialog(
 
 int HeadlessHost::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) {
   dialogsShown.emplace_back(dialog.name);
-  HeadlessDialog open(*app_, owner, dialog, logic);
+  HeadlessDialog open(*this, *app_, owner, dialog, logic);
   open.Init();
   // A dialog its set-up ended never waits for the player.
   if (open.Ended()) return open.Result();

@@ -40,11 +40,16 @@ class HeadlessHost : public Host {
   void AdvanceClock(std::int64_t ms) { nowMs_ += ms; }
   // Moves the clock and lets the timers that fall due in that time fire, each at its moment.
   void AdvanceClockAndRun(std::int64_t ms);
+  // Up to `steps` pump steps inside a modal loop, run the way the real host's loop runs them:
+  // only once the pump is woken (by a post, a paint asked for, a timer set, or the end of a pump
+  // run that left a timer waiting, once it falls due), and then until nothing is left. What a
+  // handler leaves waiting when it opens a box, and nothing wakes, stays waiting.
+  void PumpWhileModal(int steps);
 
-  // Scripted answers to message boxes, taken in order; each may first pump some messages, as
-  // a box open on screen would, and may then be ended from outside, as by a signal that comes
-  // while the box is open (whatever the answer, the box then gives its escape answer). Without
-  // a script a box is answered with its default button.
+  // Scripted answers to message boxes, taken in order; each may first let up to so many pump
+  // steps run, as a box open on screen would (see PumpWhileModal), and may then be ended from
+  // outside, as by a signal that comes while the box is open (whatever the answer, the box then
+  // gives its escape answer). Without a script a box is answered with its default button.
   struct ScriptedAnswer {
     Answer answer = Answer::Ok;
     int pumpStepsFirst = 0;
@@ -106,7 +111,7 @@ class HeadlessHost : public Host {
   void TimeOfDay(int& seconds, int& hundredths) const override;
   bool TimerAvailable() override;
   bool CanPaintNow(Window&) override { return true; }
-  void WakePump() override {}
+  void WakePump() override { wakeAtMs_ = nowMs_; }
   Answer ShowMessageBox(const MessageBoxRequest& request) override;
   std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) override;
   FileSystem& Files() override { return files; }
@@ -121,8 +126,13 @@ class HeadlessHost : public Host {
   int RunMessageLoop() override;
 
  private:
+  // The end of a pump run: the pump is woken again when the next timer falls due.
+  void WakeForNextTimer();
+
   Application* app_ = nullptr;
   std::int64_t nowMs_ = 0;
+  // When the real host's pump timer would fire next; nothing while it is not armed.
+  std::optional<std::int64_t> wakeAtMs_;
 };
 
 }  // namespace quivane::platform

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/headless_host.h"
+#include "tests/platform/recording_dialog.h"
 
 namespace quivane::platform {
 namespace {
@@ -143,6 +145,60 @@ TEST_F(MessagePump, OrderHoldsAcrossAFileDialogThatPumps) {
                                                      "chose mine.DAT", "b 9", "idle 0"}));
   ASSERT_EQ(host.fileDialogsShown.size(), 1u);
   EXPECT_EQ(host.fileDialogsShown[0].owner, &a);
+}
+
+// A modal loop pumps only once the pump is woken, as the real one does: what the run that
+// opened it leaves waiting (a message posted before the run, a paint, a due timer) stays waiting
+// in a loop that nothing woke, and every kind of modal window wakes it when it opens.
+TEST_F(MessagePump, AModalLoopPumpsOnlyOnceWokenAndEveryModalWindowWakesIt) {
+  struct Kind {
+    const char* name;
+    std::function<void(TestApp&, HeadlessHost&, Window&)> open;  // lets 10 steps run
+  };
+  testing::RecordingLogic logic;
+  const std::vector<Kind> kinds = {
+      {"message box",
+       [](TestApp& app, HeadlessHost& host, Window& owner) {
+         host.answers.push_back({Answer::Ok, 10});
+         app.MessageBox(&owner, "question", Buttons::Ok);
+       }},
+      {"file dialog",
+       [](TestApp& app, HeadlessHost& host, Window& owner) {
+         host.fileAnswers.push_back({std::nullopt, 10});
+         app.ShowFileDialog({&owner, FileDialogKind::Open, "Pattern|*.DAT|", "DAT", {}});
+       }},
+      {"dialog",
+       [&logic](TestApp& app, HeadlessHost& host, Window& owner) {
+         host.dialogScripts.push_back([](HeadlessDialog& d) { d.Pump(10); });
+         app.RunDialog(&owner, testing::kDialog, logic);
+       }},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    journal.lines.clear();
+    ASSERT_TRUE(a.SetTimer(0, 100));
+    host.RunUntilIdle();
+    app.onDelivery = [&](const Delivery& d) {
+      if (d.kind == DeliveryKind::Timer) journal.lines.push_back("timer");
+    };
+    a.onMessage = [&](const Message& m) {
+      if (m.id != WM_USER + 1) return;
+      host.PumpWhileModal(10);
+      journal.lines.push_back("open");
+      kind.open(app, host, a);
+      journal.lines.push_back("closed");
+    };
+    a.Post(WM_USER + 1);
+    b.Post(WM_USER + 2);
+    b.Invalidate(false);
+    host.AdvanceClock(100);
+    journal.lines.clear();
+    host.RunUntilIdle();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"a 1", "open", "b 2", "b paint", "timer",
+                                                       "idle 0", "closed"}));
+    a.KillTimer(0);
+    app.onDelivery = nullptr;
+  }
 }
 
 TEST_F(MessagePump, TimersFireAtTheirPeriod) {
