@@ -1,6 +1,8 @@
 #include "platform/dialog_session.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/application.h"
 
@@ -28,6 +30,86 @@ Rect DialogSession::PixelRect(const ControlTemplate& control, const DialogUnits&
 Rect DialogSession::PixelRect(const DialogTemplate& dialog, const DialogUnits& units) {
   return {units.X(dialog.x), units.Y(dialog.y), units.X(dialog.x) + units.X(dialog.cx),
           units.Y(dialog.y) + units.Y(dialog.cy)};
+}
+
+namespace {
+
+bool IsRadio(const DialogTemplate& dialog, std::size_t index) {
+  return index < dialog.controls.size() && dialog.controls[index].kind == ControlKind::RadioButton;
+}
+
+// The first control of the stop `index` belongs to, or nullopt when it belongs to none.
+std::optional<std::size_t> StopOf(const DialogTemplate& dialog, std::size_t index) {
+  if (index >= dialog.controls.size()) return std::nullopt;
+  const ControlTemplate& control = dialog.controls[index];
+  if (control.kind == ControlKind::RadioButton) {
+    while (index > 0 && IsRadio(dialog, index - 1)) --index;
+    return index;
+  }
+  const bool stop = control.kind == ControlKind::PushButton ||
+                    (control.tabStop && DialogSession::TakesFocus(control.kind));
+  return stop ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+// The first control of every stop, in order.
+std::vector<std::size_t> Stops(const DialogTemplate& dialog) {
+  std::vector<std::size_t> stops;
+  for (std::size_t i = 0; i < dialog.controls.size(); ++i)
+    if (StopOf(dialog, i) == i) stops.push_back(i);
+  return stops;
+}
+
+}  // namespace
+
+bool DialogSession::TakesFocus(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+    case ControlKind::HorizontalScrollBar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<std::size_t> DialogSession::NextStop(std::optional<std::size_t> from,
+                                                   bool forward) const {
+  const std::vector<std::size_t> stops = Stops(template_);
+  if (stops.empty()) return std::nullopt;
+  // Where `from` stands among the stops: on one, or between two.
+  const std::optional<std::size_t> on = from ? StopOf(template_, *from) : std::nullopt;
+  std::size_t next = 0;
+  if (on) {
+    const std::size_t at =
+        static_cast<std::size_t>(std::find(stops.begin(), stops.end(), *on) - stops.begin());
+    next = forward ? (at + 1) % stops.size() : (at + stops.size() - 1) % stops.size();
+  } else if (from) {
+    const auto after = std::upper_bound(stops.begin(), stops.end(), *from);
+    if (forward) {
+      next = after == stops.end() ? 0 : static_cast<std::size_t>(after - stops.begin());
+    } else {
+      next = after == stops.begin() ? stops.size() - 1
+                                    : static_cast<std::size_t>(after - stops.begin()) - 1;
+    }
+  } else {
+    next = forward ? 0 : stops.size() - 1;
+  }
+  const std::size_t first = stops[next];
+  if (!IsRadio(template_, first)) return first;
+  for (std::size_t i = first; IsRadio(template_, i); ++i)
+    if (IsChecked(template_.controls[i].id)) return i;
+  return first;
+}
+
+std::optional<std::size_t> DialogSession::RadioStep(std::size_t from, bool forward) const {
+  if (!IsRadio(template_, from)) return std::nullopt;
+  std::size_t first = from;
+  while (first > 0 && IsRadio(template_, first - 1)) --first;
+  std::size_t last = from;
+  while (IsRadio(template_, last + 1)) ++last;
+  if (forward) return from == last ? first : from + 1;
+  return from == first ? last : from - 1;
 }
 
 // Closing waits for the handler that ended it, and for the ones it runs inside of. A program

@@ -4,6 +4,8 @@
 // pixels, how clicks, presses, scroll actions, Esc and the close box reach the logic and close
 // it, and the message boxes it owns. Each host adds the controls' marks and bars.
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "platform/dialog.h"
@@ -16,6 +18,9 @@ class Window;
 
 // What a custom control is erased to before its logic paints it.
 Colour DialogBackground();
+
+// The keys a dialog answers.
+enum class DialogKey { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
 
 class DialogSession : public DialogControls {
  public:
@@ -34,6 +39,21 @@ class DialogSession : public DialogControls {
   static constexpr int kIconSize = 32;
   // The client area's size and place (from the owner's client area), in pixels.
   static Rect PixelRect(const DialogTemplate& dialog, const DialogUnits& units);
+
+  // The keyboard's way through the dialog, the same in both hosts; controls are named by their
+  // index in the template. Its stops, in the template's order: every push button, every control
+  // the template marks as a tab stop, and each run of radio buttons as one stop; custom
+  // controls, labels, group boxes and the icon never are. Tab goes to the next stop and
+  // Shift+Tab to the one before, round the ends, from the focused control or, with none, from
+  // before the first; into a run it goes to the run's checked button, or its first. Nullopt for
+  // a dialog without stops.
+  std::optional<std::size_t> NextStop(std::optional<std::size_t> from, bool forward) const;
+  // Within a run of radio buttons, Right and Down go to the next button and Left and Up to the
+  // one before, round the run's ends, and check it as a click does; nullopt when `from` is no
+  // radio button. Elsewhere the arrows do nothing, but on a scroll bar, which they step.
+  std::optional<std::size_t> RadioStep(std::size_t from, bool forward) const;
+  // A control a click gives the focus to.
+  static bool TakesFocus(ControlKind kind);
 
   bool Ended() const { return ended_; }
   // What it closes with; meaningful once ended.

@@ -94,6 +94,8 @@ void HeadlessDialog::InvalidateControl(int id) {
 void HeadlessDialog::Click(int id) {
   MustBeOpen();
   const ControlTemplate& control = Control(id);
+  if (TakesFocus(control.kind))
+    FocusOn(static_cast<std::size_t>(&control - Template().controls.data()));
   switch (control.kind) {
     case ControlKind::PushButton:
       ButtonClicked(id);
@@ -170,6 +172,51 @@ void HeadlessDialog::ReleaseThumb(int id) {
   bar.thumb.reset();
   Scrolled(id, ScrollAction::ThumbPosition, bar.position);
   Scrolled(id, ScrollAction::EndScroll, bar.position);
+}
+
+std::optional<std::size_t> HeadlessDialog::FocusIndex() const {
+  return focus_ ? focus_ : NextStop(std::nullopt, true);
+}
+
+std::optional<int> HeadlessDialog::Focused() const {
+  const std::optional<std::size_t> index = FocusIndex();
+  if (!index) return std::nullopt;
+  return Template().controls[*index].id;
+}
+
+void HeadlessDialog::Press(DialogKey key) {
+  MustBeOpen();
+  const std::optional<std::size_t> focus = FocusIndex();
+  const ControlTemplate* focused = focus ? &Template().controls[*focus] : nullptr;
+  switch (key) {
+    case DialogKey::Tab:
+    case DialogKey::ShiftTab:
+      if (const auto to = NextStop(focus, key == DialogKey::Tab)) FocusOn(*to);
+      return;
+    case DialogKey::Left:
+    case DialogKey::Right:
+    case DialogKey::Up:
+    case DialogKey::Down: {
+      if (focused == nullptr) return;
+      const bool forward = key == DialogKey::Right || key == DialogKey::Down;
+      if (focused->kind == ControlKind::HorizontalScrollBar)
+        return Scroll(focused->id, forward ? ScrollAction::LineRight : ScrollAction::LineLeft);
+      if (const auto to = RadioStep(*focus, forward)) Click(Template().controls[*to].id);
+      return;
+    }
+    case DialogKey::Space:
+      if (focused != nullptr && focused->kind != ControlKind::HorizontalScrollBar)
+        Click(focused->id);
+      return;
+    case DialogKey::Enter: {
+      const ControlTemplate* ok = Find(kOkId);
+      if (ok != nullptr && ok->kind == ControlKind::PushButton) ButtonClicked(kOkId);
+      return;
+    }
+    case DialogKey::Escape:
+      Cancelled();
+      return;
+  }
 }
 
 void HeadlessDialog::PressEscape() {

@@ -1,11 +1,12 @@
 #pragma once
 
 // A dialog open in the headless host, played by a test's script as a player would: clicks,
-// scroll bars, Esc and the close box, with the pump running while it is open. Its controls
+// scroll bars, the keyboard and the close box, with the pump running while it is open. Its controls
 // have the pixel places the Qt host gives them. A script that acts on a control the dialog does
 // not have, in a way that control cannot be used, or on a dialog that has closed, gets an
 // exception: that is a mistake in the test.
 
+#include <cstddef>
 #include <map>
 #include <optional>
 
@@ -41,6 +42,14 @@ class HeadlessDialog final : public DialogSession {
   void DragThumb(int id, int position, bool release = true);
   // The bar takes the thumb's position: ThumbPosition, then EndScroll.
   void ReleaseThumb(int id);
+  // A key, as the Qt host's dialog takes it. Tab and Shift+Tab move the focus by the session's
+  // stops, an arrow steps a focused scroll bar (LineLeft or LineRight, as Scroll) or checks the
+  // next or previous radio button of a run as a click does, Space clicks the focused button,
+  // Enter clicks OK and Esc cancels. When the dialog opens the first stop has the focus; a
+  // click gives it to the button or bar clicked.
+  void Press(DialogKey key);
+  // The id of the control with the focus; nullopt when none has it.
+  std::optional<int> Focused() const;
   void PressEscape();
   void CloseBox();
   // While it is open the program runs on: up to `steps` pump steps, as the host runs them in a
@@ -70,12 +79,16 @@ class HeadlessDialog final : public DialogSession {
   Bar& BarOf(int id);
   const Bar& BarOf(int id) const;
   void MustBeOpen() const;
+  std::optional<std::size_t> FocusIndex() const;
+  void FocusOn(std::size_t index) { focus_ = index; }
 
   HeadlessHost& host_;
   Application& app_;
   std::map<int, bool> checked_;
   std::map<int, Bar> bars_;
   std::map<int, int> invalidations_;
+  // Where the player put the focus; until then, the first stop.
+  std::optional<std::size_t> focus_;
 };
 
 }  // namespace quivane::platform

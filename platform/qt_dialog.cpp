@@ -81,13 +81,66 @@ class QtDialogSession final : public DialogSession {
   std::map<int, QWidget*> controls_;  // children of dialog_, alive while it is
 };
 
+std::optional<std::size_t> IndexOf(const QWidget* widget) {
+  if (widget == nullptr) return std::nullopt;
+  const QVariant mark = widget->property(kControlIndex);
+  if (!mark.isValid()) return std::nullopt;
+  return static_cast<std::size_t>(mark.toULongLong());
+}
+
 // Esc and the close box reach the logic as Cancel; the dialog closes when the session says.
+// Tab, Shift+Tab and the arrows follow the session's stops; Enter is OK's, the default button,
+// since no other push button takes it.
 class Dialog final : public QDialog {
  public:
   explicit Dialog(DialogSession& session) : session_(session) {}
   void reject() override { session_.Cancelled(); }
 
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    if (focusWidget() == nullptr)
+      FocusOn(session_.NextStop(std::nullopt, true), Qt::OtherFocusReason);
+  }
+  bool focusNextPrevChild(bool next) override {
+    FocusOn(session_.NextStop(IndexOf(focusWidget()), next),
+            next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  // The arrows on the buttons: a run of radio buttons checks the next one, as a click would;
+  // other buttons ignore them.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    bool forward = true;
+    switch (key->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        forward = false;
+        break;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        break;
+      default:
+        return false;
+    }
+    const std::optional<std::size_t> from = IndexOf(qobject_cast<QWidget*>(watched));
+    if (!from) return false;
+    if (const std::optional<std::size_t> to = session_.RadioStep(*from, forward)) {
+      if (auto* radio = qobject_cast<QAbstractButton*>(ControlWidget(*this, *to))) {
+        radio->setFocus(Qt::TabFocusReason);
+        radio->click();
+      }
+    }
+    return true;
+  }
+
  private:
+  void FocusOn(std::optional<std::size_t> index, Qt::FocusReason reason) {
+    if (!index) return;
+    if (QWidget* widget = ControlWidget(*this, *index)) widget->setFocus(reason);
+  }
+
   DialogSession& session_;
 };
 
@@ -325,9 +378,11 @@ Qt::Alignment AlignmentOf(ControlKind kind) {
   }
 }
 
-// A control that can take the focus is reached with Tab only when the template says so.
-void SetFocusPolicy(QWidget& widget, const ControlTemplate& control) {
-  widget.setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+// A click gives the focus; Tab follows the session's stops, not Qt's chain. The buttons' arrows
+// go to the dialog.
+void SetFocusPolicy(QWidget& widget, QDialog& dialog) {
+  widget.setFocusPolicy(Qt::ClickFocus);
+  widget.installEventFilter(&dialog);
 }
 
 QWidget* MakeControl(const ControlTemplate& control, QtDialogSession& session, QDialog& dialog,
@@ -336,7 +391,8 @@ QWidget* MakeControl(const ControlTemplate& control, QtDialogSession& session, Q
   switch (control.kind) {
     case ControlKind::PushButton: {
       auto* button = new QPushButton(Text(control.text), &dialog);
-      SetFocusPolicy(*button, control);
+      SetFocusPolicy(*button, dialog);
+      button->setAutoDefault(false);
       if (id == kOkId) button->setDefault(true);
       QObject::connect(button, &QPushButton::clicked, &dialog,
                        [&session, id] { session.ButtonClicked(id); });
@@ -367,12 +423,12 @@ QWidget* MakeControl(const ControlTemplate& control, QtDialogSession& session, Q
     }
     case ControlKind::HorizontalScrollBar: {
       auto* bar = new DialogScrollBar(session, id, &dialog);
-      bar->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::NoFocus);
+      bar->setFocusPolicy(Qt::ClickFocus);
       return bar;
     }
     case ControlKind::RadioButton: {
       auto* radio = new DialogRadioButton(Text(control.text), &dialog);
-      SetFocusPolicy(*radio, control);
+      SetFocusPolicy(*radio, dialog);
       radios.push_back(radio);
       QObject::connect(radio, &QAbstractButton::clicked, &dialog, [&session, &radios, radio, id] {
         for (QAbstractButton* other : radios)
@@ -383,7 +439,7 @@ QWidget* MakeControl(const ControlTemplate& control, QtDialogSession& session, Q
     }
     case ControlKind::CheckBox: {
       auto* check = new QCheckBox(Text(control.text), &dialog);
-      SetFocusPolicy(*check, control);
+      SetFocusPolicy(*check, dialog);
       QObject::connect(check, &QAbstractButton::clicked, &dialog,
                        [&session, id] { session.ButtonClicked(id); });
       return check;

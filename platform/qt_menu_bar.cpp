@@ -1,7 +1,9 @@
 #include "platform/qt_menu_bar.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
+#include <QShortcutEvent>
 
 namespace quivane::platform {
 
@@ -10,6 +12,45 @@ namespace {
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Qt gives an access key that several titles share to each of them in turn; a player pressing
+// it expects the first of them every time. The others stay reachable by the arrow keys and the
+// mouse.
+class FirstTitleOfASharedKey final : public QObject {
+ public:
+  explicit FirstTitleOfASharedKey(QMenuBar& bar) : QObject(&bar), bar_(bar) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &bar_ || event->type() != QEvent::Shortcut) return false;
+    const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+    QAction* first = nullptr;
+    int sharing = 0;
+    for (QAction* title : bar_.actions()) {
+      if (!title->isVisible() || QKeySequence::mnemonic(title->text()) != key) continue;
+      if (first == nullptr) first = title;
+      ++sharing;
+    }
+    if (sharing < 2) return false;
+    Open(*first);
+    return true;
+  }
+
+ private:
+  // As Qt opens a title by its key: the popup shown with its first item chosen.
+  void Open(QAction& title) {
+    bar_.setActiveAction(&title);
+    QMenu* drop = title.menu();
+    if (drop == nullptr) return;
+    for (QAction* item : drop->actions()) {
+      if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
+      drop->setActiveAction(item);
+      return;
+    }
+  }
+
+  QMenuBar& bar_;
+};
 
 }  // namespace
 
@@ -23,6 +64,7 @@ QString QtMenuText(std::string_view text) {
 QMenuBar* BuildMenuBar(const Menu& menu, QWidget* parent, std::function<void(unsigned)> chosen) {
   auto* bar = new QMenuBar(parent);
   bar->setNativeMenuBar(false);
+  bar->installEventFilter(new FirstTitleOfASharedKey(*bar));
   for (const MenuPopup& popup : menu.popups) {
     QMenu* drop = bar->addMenu(QtMenuText(popup.text));
     for (const MenuItem& item : popup.items) {

@@ -2,7 +2,8 @@
 
 // A frame's menu as a real QMenuBar: popups and items in the table's order, access keys from
 // the "&" marks, separators, and an item's shortcut text shown right-aligned without binding a
-// key. No item is ever greyed or checkable. Choosing an item calls `chosen` with its id.
+// key. No item is ever greyed or checkable. Choosing an item calls `chosen` with its id. An
+// access key that several titles share opens the first of them.
 
 #include <QMenuBar>
 #include <functional>

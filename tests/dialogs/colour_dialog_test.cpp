@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -74,6 +75,63 @@ TEST_F(ColourDialogTest, TheSelectedFaceTakesTheBarsAtTheirEnds) {
     FaceColourTable expected = DistinctColours();
     expected[face] = {255, expected[face].g, 0};
     EXPECT_EQ(edit, expected);
+  }
+}
+
+// By keys alone: the red bar has the focus first, the arrows step the focused bar and the
+// selected face follows, Tab goes from the bars to OK and Cancel and round, past the swatches,
+// and Enter closes with OK.
+TEST_F(ColourDialogTest, TheKeyboardAloneMixesAColour) {
+  int result = 0;
+  RunWith([&](HeadlessDialog& d) {
+    struct Step {
+      DialogKey key;
+      int focused;
+      ColourTriple bars;
+    };
+    const ColourTriple start = DistinctColours()[0];
+    const ColourTriple redUp{start.r + 1, start.g, start.b};
+    const ColourTriple greenDown{start.r + 1, start.g - 1, start.b};
+    const std::vector<Step> steps = {
+        {DialogKey::Right, ColourDialog::kRedBar, redUp},
+        {DialogKey::Tab, ColourDialog::kGreenBar, redUp},
+        {DialogKey::Left, ColourDialog::kGreenBar, greenDown},
+        {DialogKey::Tab, ColourDialog::kBlueBar, greenDown},
+        {DialogKey::Tab, kOkId, greenDown},
+        {DialogKey::Right, kOkId, greenDown},
+        {DialogKey::Tab, kCancelId, greenDown},
+        {DialogKey::Tab, ColourDialog::kRedBar, greenDown},
+        {DialogKey::ShiftTab, kCancelId, greenDown},
+        {DialogKey::ShiftTab, kOkId, greenDown},
+    };
+    EXPECT_EQ(d.Focused(), ColourDialog::kRedBar);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const Step& s = steps[i];
+      SCOPED_TRACE("key " + std::to_string(i));
+      d.Press(s.key);
+      EXPECT_EQ(d.Focused(), s.focused);
+      EXPECT_EQ(Bars(d), s.bars);
+      EXPECT_EQ(Shows(d, kSwatch0), ColourOf(s.bars));
+    }
+    d.Press(DialogKey::Enter);
+    result = d.Result();
+  });
+  EXPECT_EQ(result, kOkId);
+  FaceColourTable expected = DistinctColours();
+  expected[0] = {expected[0].r + 1, expected[0].g - 1, expected[0].b};
+  EXPECT_EQ(edit, expected);
+}
+
+// Esc closes it with Cancel, from a bar as from a button.
+TEST_F(ColourDialogTest, EscCancels) {
+  for (int tabs : {0, 3}) {
+    int result = 0;
+    RunWith([&](HeadlessDialog& d) {
+      for (int i = 0; i < tabs; ++i) d.Press(DialogKey::Tab);
+      d.Press(DialogKey::Escape);
+      result = d.Result();
+    });
+    EXPECT_EQ(result, kCancelId) << tabs << " tabs";
   }
 }
 

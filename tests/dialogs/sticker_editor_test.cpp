@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -88,6 +89,40 @@ TEST_F(StickerEditorTest, TheSelectedColoursDisplayIsNoSticker) {
     d.Click(kOkId);
   });
   EXPECT_EQ(edit, MixedGrid());
+}
+
+// The net and the palette stay the mouse's: Tab and Shift+Tab go between OK and Cancel only,
+// the arrows paint nothing, Enter gives OK, Space the focused button and Esc Cancel.
+TEST_F(StickerEditorTest, TheKeysReachOnlyTheButtons) {
+  struct Case {
+    std::vector<DialogKey> keys;
+    int result;
+  };
+  const std::vector<Case> cases = {
+      {{DialogKey::Tab, DialogKey::Down, DialogKey::Enter}, kOkId},
+      {{DialogKey::Tab, DialogKey::Space}, kCancelId},
+      {{DialogKey::Tab, DialogKey::Tab, DialogKey::Space}, kOkId},
+      {{DialogKey::ShiftTab, DialogKey::Escape}, kCancelId},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE("case " + std::to_string(i));
+    edit = MixedGrid();
+    int result = 0;
+    RunWith([&](HeadlessDialog& d) {
+      EXPECT_EQ(d.Focused(), kOkId);
+      int expected = kOkId;
+      for (DialogKey key : cases[i].keys) {
+        d.Press(key);
+        if (d.Ended()) break;
+        if (key == DialogKey::Tab || key == DialogKey::ShiftTab)
+          expected = expected == kOkId ? kCancelId : kOkId;
+        EXPECT_EQ(d.Focused(), expected);
+      }
+      result = d.Result();
+    });
+    EXPECT_EQ(result, cases[i].result);
+    EXPECT_EQ(edit, MixedGrid());
+  }
 }
 
 }  // namespace

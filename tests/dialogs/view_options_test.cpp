@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -102,6 +103,95 @@ TEST_F(ViewOptions, CheckBoxesToggleOnlyTheirOwnSetting) {
       }
       d.Click(kOkId);
     });
+  }
+}
+
+// By keys alone: Tab from OK comes to the resolution buttons at the one selected, each arrow
+// selects the next or the one before, round the ends, and sets the degrees at once, Space
+// toggles a check box, Shift+Tab goes back and Enter closes with OK.
+TEST_F(ViewOptions, TheKeyboardAloneReachesEverySetting) {
+  options.Pit = 2;
+  options.ShowBackground = 0;
+  options.ConfirmDialogs = 1;
+  constexpr int kFirst = ViewOptionsDialog::kFirstResolution;
+  int result = 0;
+  RunWith([&](HeadlessDialog& d) {
+    EXPECT_EQ(d.Focused(), kOkId);
+    struct Step {
+      DialogKey key;
+      int focused;
+      int pit, back, dialog;
+    };
+    const std::vector<Step> steps = {
+        {DialogKey::Tab, kFirst + 2, 2, 0, 1},
+        {DialogKey::Right, kFirst + 3, 3, 0, 1},
+        {DialogKey::Left, kFirst + 2, 2, 0, 1},
+        {DialogKey::Up, kFirst + 1, 1, 0, 1},
+        {DialogKey::Left, kFirst, 0, 0, 1},
+        {DialogKey::Up, kFirst + kResolutions - 1, kResolutions - 1, 0, 1},
+        {DialogKey::Down, kFirst, 0, 0, 1},
+        {DialogKey::Tab, ViewOptionsDialog::kBackground, 0, 0, 1},
+        {DialogKey::Space, ViewOptionsDialog::kBackground, 0, 1, 1},
+        {DialogKey::Tab, ViewOptionsDialog::kConfirmations, 0, 1, 1},
+        {DialogKey::Space, ViewOptionsDialog::kConfirmations, 0, 1, 0},
+        {DialogKey::Tab, kOkId, 0, 1, 0},
+        {DialogKey::ShiftTab, ViewOptionsDialog::kConfirmations, 0, 1, 0},
+        {DialogKey::ShiftTab, ViewOptionsDialog::kBackground, 0, 1, 0},
+        {DialogKey::ShiftTab, kFirst, 0, 1, 0},
+        {DialogKey::Right, kFirst + 1, 1, 1, 0},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const Step& s = steps[i];
+      SCOPED_TRACE("key " + std::to_string(i));
+      d.Press(s.key);
+      EXPECT_EQ(d.Focused(), s.focused);
+      EXPECT_EQ(options.Pit, s.pit) << "at once, before the dialog closes";
+      ExpectOnlyResolutionChecked(d, s.pit);
+      EXPECT_EQ(options.ShowBackground, s.back);
+      EXPECT_EQ(options.ConfirmDialogs, s.dialog);
+    }
+    d.Press(DialogKey::Enter);
+    result = d.Result();
+  });
+  EXPECT_EQ(result, kOkId);
+  EXPECT_EQ(options.Pit, 1);
+}
+
+// Esc closes the view options with Cancel, wherever the focus is.
+TEST_F(ViewOptions, EscCancels) {
+  for (int tabs = 0; tabs < 4; ++tabs) {
+    SCOPED_TRACE(std::to_string(tabs) + " tabs");
+    int result = 0;
+    RunWith([&](HeadlessDialog& d) {
+      for (int i = 0; i < tabs; ++i) d.Press(DialogKey::Tab);
+      d.Press(DialogKey::Escape);
+      result = d.Result();
+    });
+    EXPECT_EQ(result, kCancelId);
+  }
+}
+
+class About : public testing::DialogFixture {};
+
+// About's one stop is OK: Tab and Shift+Tab stay on it, Enter and Space close with OK, Esc
+// with Cancel.
+TEST_F(About, ClosesByKeys) {
+  struct Case {
+    DialogKey key;
+    int result;
+  };
+  for (const Case& c : {Case{DialogKey::Enter, kOkId}, Case{DialogKey::Space, kOkId},
+                        Case{DialogKey::Escape, kCancelId}}) {
+    DialogLogic logic;
+    const int result = Run(AboutTemplate(), logic, [&](HeadlessDialog& d) {
+      EXPECT_EQ(d.Focused(), kOkId);
+      for (DialogKey move : {DialogKey::Tab, DialogKey::ShiftTab, DialogKey::Down}) {
+        d.Press(move);
+        EXPECT_EQ(d.Focused(), kOkId);
+      }
+      d.Press(c.key);
+    });
+    EXPECT_EQ(result, c.result);
   }
 }
 

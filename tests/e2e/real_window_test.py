@@ -729,8 +729,20 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
                            check=False).split()
             checks.that(not left, "Esc closes the help window", f"{len(left)} left")
 
-        # Alt+F opens the File menu; X, its Exit item's access key, chooses Exit.
+        # Function shares File's F: Alt+F opens File every time, and Esc, Esc go back.
         plain = Shot(game.env, os.path.join(work, "before_menu.png"), layout)
+        for n in range(1, 4):
+            game.key("alt+f")
+            time.sleep(1.0 if slow else 0.3)
+            menu = Shot(game.env, os.path.join(work, f"file_menu_{n}.png"), layout)
+            kinds, _ = popup_rows(plain, menu, menu_h)
+            checks.that(kinds == "IISIIIIISI", f"Alt+F number {n} opens the File menu",
+                        f"items and separators {kinds!r}")
+            for _ in range(2):
+                xdotool(game.env, "key", "Escape")
+                time.sleep(0.5 if slow else 0.2)
+
+        # Alt+F opens the File menu; X, its Exit item's access key, chooses Exit.
         game.key("alt+f")
         time.sleep(1.0 if slow else 0.3)
         menu = Shot(game.env, os.path.join(work, "file_menu.png"), layout)
@@ -892,10 +904,9 @@ MENU_X = {"File": 20, "Function": 70, "Option": 130, "Help": 178}  # the titles'
 
 
 def choose_from_menu(game, layout, menu, access_key):
-    """Opens a menu with a click on its title (Alt+F would open Function, which shares its F,
-    once File has been opened by it) and picks an item by its access key. The open popup has
-    the keyboard once the game has the focus, which a dialog closed before may have taken
-    away."""
+    """Opens a menu with a click on its title and picks an item by its access key. The open
+    popup has the keyboard once the game has the focus, which a dialog closed before may have
+    taken away."""
     xdotool(game.env, "windowfocus", "--sync", str(game.window))
     xdotool(game.env, "mousemove", str(MENU_X[menu]), str(layout.menu_h // 2), "click", "1")
     time.sleep(1.0 if game.slow else 0.4)
@@ -1113,6 +1124,30 @@ def phase_dialogs(binary, work, display, slow, checks):
         dialog = open_dialog("Help", "a", "About Quivane", "dialog_about.png")
         if dialog is not None:
             close_with(dialog, "About", (182, 84), (91, 71))  # OK
+
+        # The view options by keys alone: Alt+O, V opens it, Tab reaches the checked "30",
+        # Right goes round to "1", Enter closes it with OK; the settings then hold pit=0.
+        game.settle()
+        game.key("alt+o")
+        time.sleep(1.0 if slow else 0.4)
+        xdotool(game.env, "key", "v")
+        dialog = wait_for_window(game, "Quivane Option View", limit)
+        checks.that(dialog is not None, "Alt+O, V opens the view options")
+        if dialog is not None:
+            xdotool(game.env, "windowfocus", "--sync", str(dialog))
+            for key in ("Tab", "Right"):
+                xdotool(game.env, "key", key)
+                time.sleep(0.2)
+            Shot(game.env, os.path.join(work, "dialog_view_keys.png"))
+            xdotool(game.env, "key", "Return")
+            deadline = time.monotonic() + limit
+            while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
+                time.sleep(0.05)
+            checks.that(dialog not in game.visible_windows(".*"), "Enter closes the view options")
+            if game.end_by_signal(checks, signal.SIGTERM, "after the view options"):
+                settings = read(game.ini)
+                checks.that("pit=0" in settings.split(), "the arrow key chose a turn of 1 degree",
+                            pit_lines(settings))
     finally:
         game.stop()
         report_sanitizers(game, checks)

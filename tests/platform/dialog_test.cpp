@@ -22,8 +22,10 @@ using testing::kBarId;
 using testing::kCheckId;
 using testing::kCustomId;
 using testing::kDialog;
+using testing::KeyStep;
 using testing::kFirstRadio;
 using testing::kGroupId;
+using testing::kKeysThroughTheDialog;
 using testing::kPressCode;
 using testing::RecordingLogic;
 using Lines = std::vector<std::string>;
@@ -199,6 +201,74 @@ TEST_F(HeadlessDialogs, EscAndTheCloseBoxCancel) {
   logic.log.clear();
   EXPECT_EQ(app.RunDialog(&owner, kDialog, logic), kCancelId);
   EXPECT_EQ(logic.log, (Lines{"init", "command 2 0"}));
+}
+
+// By keys alone: Tab and Shift+Tab go round the stops, the arrows step the bar and check the
+// radio buttons of the run as clicks do, Space clicks the focused button, Enter gives OK.
+TEST_F(HeadlessDialogs, KeysGoRoundTheStopsAndUseTheControls) {
+  const int result = Run([&](HeadlessDialog& d) {
+    EXPECT_EQ(d.Focused(), kOkId) << "the first stop has the focus";
+    for (std::size_t i = 0; i < kKeysThroughTheDialog.size(); ++i) {
+      const KeyStep& step = kKeysThroughTheDialog[i];
+      SCOPED_TRACE("key " + std::to_string(i));
+      logic.log.clear();
+      d.Press(step.key);
+      EXPECT_EQ(d.Focused(), step.focused);
+      EXPECT_EQ(logic.log, step.heard);
+    }
+    EXPECT_TRUE(d.IsChecked(33));
+    EXPECT_FALSE(d.IsChecked(kFirstRadio));
+    EXPECT_TRUE(d.IsChecked(kCheckId));
+    logic.log.clear();
+    d.Press(DialogKey::Enter);
+  });
+  EXPECT_EQ(result, kOkId);
+  EXPECT_EQ(logic.log, Lines{"command 1 0"});
+}
+
+// Enter is OK's and Esc Cancel's wherever the focus is; Space is the focused button's; a click
+// moves the focus to the button clicked, but not to a custom control.
+TEST_F(HeadlessDialogs, EnterAndEscAreOkAndCancelWhereverTheFocusIs) {
+  const auto clicks = [](std::vector<int> ids) {
+    return [ids](HeadlessDialog& d) {
+      for (int id : ids) d.Click(id);
+    };
+  };
+  const auto tab = [](HeadlessDialog& d) { d.Press(DialogKey::Tab); };
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessDialog&)> before;
+    int focused;
+    DialogKey key;
+    int result;
+  };
+  const std::vector<Case> cases = {
+      {"Enter on OK", clicks({}), kOkId, DialogKey::Enter, kOkId},
+      {"Enter on Cancel", tab, kCancelId, DialogKey::Enter, kOkId},
+      {"Enter on a radio button", clicks({32}), 32, DialogKey::Enter, kOkId},
+      {"Esc on OK", clicks({}), kOkId, DialogKey::Escape, kCancelId},
+      {"Esc on the check box", clicks({kCheckId, kCustomId}), kCheckId, DialogKey::Escape,
+       kCancelId},
+      {"Space on Cancel", tab, kCancelId, DialogKey::Space, kCancelId},
+      {"Space on OK", clicks({}), kOkId, DialogKey::Space, kOkId},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int result = Run([&](HeadlessDialog& d) {
+      c.before(d);
+      EXPECT_EQ(d.Focused(), c.focused);
+      d.Press(c.key);
+    });
+    EXPECT_EQ(result, c.result);
+  }
+  Run([&](HeadlessDialog& d) {
+    d.Click(32);
+    d.Click(kCustomId);
+    EXPECT_EQ(d.Focused(), 32);
+    d.Press(DialogKey::Tab);
+    EXPECT_EQ(d.Focused(), kCheckId);
+    d.Press(DialogKey::Escape);
+  });
 }
 
 // A set-up that ends the dialog closes it before any player comes; the script waits.

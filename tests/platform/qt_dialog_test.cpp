@@ -50,7 +50,9 @@ using testing::kCheckId;
 using testing::kControls;
 using testing::kCustomId;
 using testing::kDialog;
+using testing::KeyStep;
 using testing::kFirstRadio;
+using testing::kKeysThroughTheDialog;
 using testing::Lines;
 using testing::LoggingWindow;
 using testing::qtHost;
@@ -95,6 +97,64 @@ void Click(QWidget& widget) {
 void Key(QWidget& widget, QEvent::Type type, int key) {
   QKeyEvent event(type, key, Qt::NoModifier);
   QCoreApplication::sendEvent(&widget, &event);
+}
+
+// A key as the player types it: to the control with the focus, let go where the focus is then.
+void Type(QDialog& dialog, DialogKey key) {
+  int code = Qt::Key_unknown;
+  Qt::KeyboardModifiers held = Qt::NoModifier;
+  QString text;
+  switch (key) {
+    case DialogKey::Tab:
+      code = Qt::Key_Tab;
+      text = "\t";
+      break;
+    case DialogKey::ShiftTab:
+      code = Qt::Key_Backtab;
+      held = Qt::ShiftModifier;
+      break;
+    case DialogKey::Left:
+      code = Qt::Key_Left;
+      break;
+    case DialogKey::Right:
+      code = Qt::Key_Right;
+      break;
+    case DialogKey::Up:
+      code = Qt::Key_Up;
+      break;
+    case DialogKey::Down:
+      code = Qt::Key_Down;
+      break;
+    case DialogKey::Space:
+      code = Qt::Key_Space;
+      text = " ";
+      break;
+    case DialogKey::Enter:
+      code = Qt::Key_Return;
+      text = "\r";
+      break;
+    case DialogKey::Escape:
+      code = Qt::Key_Escape;
+      text = "\x1b";
+      break;
+  }
+  const QPointer<QDialog> open(&dialog);
+  const auto send = [&](QEvent::Type type) {
+    if (!open) return;
+    QWidget* to = open->focusWidget();
+    QKeyEvent event(type, code, held, text);
+    QCoreApplication::sendEvent(to != nullptr ? to : open.data(), &event);
+  };
+  send(QEvent::KeyPress);
+  send(QEvent::KeyRelease);
+}
+
+// The id of the control with the focus; 0 for none.
+int FocusedId(QDialog& dialog) {
+  for (std::size_t i = 0; i < std::size(kControls); ++i)
+    if (ControlWidget(dialog, i) == dialog.focusWidget() && dialog.focusWidget() != nullptr)
+      return kControls[i].id;
+  return 0;
 }
 
 // Where the style draws a part of the bar, as the bar itself asks it.
@@ -384,6 +444,65 @@ TEST_F(QtDialog, EscAndTheCloseBoxCancel) {
     WhenOpen(scope, [&](QDialog& d) { ways[i](d); });
     EXPECT_EQ(Run(), kCancelId);
     EXPECT_EQ(logic.log, (Lines{"init", "command 2 0"}));
+  }
+}
+
+// By keys alone, as in the headless host: Tab and Shift+Tab go round the stops, the arrows
+// step the bar and check the radio buttons of the run as clicks do, Space clicks the focused
+// button, Enter gives OK.
+TEST_F(QtDialog, KeysGoRoundTheStopsAndUseTheControls) {
+  WhenOpen(scope, [&](QDialog& d) {
+    EXPECT_EQ(FocusedId(d), kOkId) << "the first stop has the focus";
+    for (std::size_t i = 0; i < kKeysThroughTheDialog.size(); ++i) {
+      const KeyStep& step = kKeysThroughTheDialog[i];
+      SCOPED_TRACE("key " + std::to_string(i));
+      logic.log.clear();
+      Type(d, step.key);
+      EXPECT_EQ(FocusedId(d), step.focused);
+      EXPECT_EQ(logic.log, step.heard);
+    }
+    EXPECT_TRUE(Control<QRadioButton>(d, 33)->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(d, kFirstRadio)->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(d, kCheckId)->isChecked());
+    logic.log.clear();
+    Type(d, DialogKey::Enter);
+  });
+  EXPECT_EQ(Run(), kOkId);
+  EXPECT_EQ(logic.log, Lines{"command 1 0"});
+}
+
+// Enter is OK's and Esc Cancel's wherever the focus is; Space is the focused button's. (Only a
+// click of the window system's own gives the focus, so the keys move it here.)
+TEST_F(QtDialog, EnterAndEscAreOkAndCancelWhereverTheFocusIs) {
+  const auto tabs = [](int n) {
+    return [n](QDialog& d) {
+      for (int i = 0; i < n; ++i) Type(d, DialogKey::Tab);
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(QDialog&)> before;
+    int focused;
+    DialogKey key;
+    int result;
+  };
+  const std::vector<Case> cases = {
+      {"Enter on OK", tabs(0), kOkId, DialogKey::Enter, kOkId},
+      {"Enter on Cancel", tabs(1), kCancelId, DialogKey::Enter, kOkId},
+      {"Enter on a radio button", tabs(4), kFirstRadio, DialogKey::Enter, kOkId},
+      {"Esc on OK", tabs(0), kOkId, DialogKey::Escape, kCancelId},
+      {"Esc on the check box", tabs(5), kCheckId, DialogKey::Escape, kCancelId},
+      {"Space on Cancel", tabs(1), kCancelId, DialogKey::Space, kCancelId},
+      {"Space on OK", tabs(0), kOkId, DialogKey::Space, kOkId},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WhenOpen(scope, [&](QDialog& d) {
+      c.before(d);
+      EXPECT_EQ(FocusedId(d), c.focused);
+      Type(d, c.key);
+    });
+    EXPECT_EQ(Run(), c.result);
   }
 }
 

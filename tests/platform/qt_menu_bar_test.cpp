@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 #include <vector>
@@ -51,6 +52,55 @@ TEST(QtMenuBar, BuiltFromTheMenuTable) {
   EXPECT_EQ(chosen, expectedChosen);
   EXPECT_EQ(QtMenuText("目次(&I)\bShift+F1"), QString::fromUtf8("目次(&I)\tShift+F1"));
   EXPECT_EQ(QtMenuText("E&xit"), QString("E&xit"));
+}
+
+// A key as the player types it: sent to the widget with the focus, or the open popup, which
+// tries the window's shortcuts first.
+void Type(int key, Qt::KeyboardModifiers held = Qt::NoModifier, const QString& text = {}) {
+  QWidget* to = QApplication::activePopupWidget();
+  if (to == nullptr) to = QApplication::focusWidget();
+  ASSERT_NE(to, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, held, text);
+  QApplication::sendEvent(to, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, held, text);
+  QApplication::sendEvent(to, &release);
+}
+
+// "&File" and "&Function" share F: Alt+F opens File every time, with its first item chosen,
+// and Esc goes back to the window; Function is one arrow key further.
+TEST(QtMenuBar, ASharedAccessKeyOpensTheFirstTitleEveryTime) {
+  ASSERT_EQ(AccessKey(kMainMenu.popups[0].text), AccessKey(kMainMenu.popups[1].text));
+  QWidget window;
+  window.resize(400, 300);
+  QMenuBar* bar = BuildMenuBar(kMainMenu, &window, [](unsigned) {});
+  auto* view = new QWidget(&window);
+  view->setFocusPolicy(Qt::StrongFocus);
+  view->setGeometry(0, 40, 400, 260);
+  window.show();
+  window.activateWindow();
+  view->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &window);
+  ASSERT_EQ(QApplication::focusWidget(), view);
+
+  const QList<QAction*> titles = bar->actions();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Type(Qt::Key_F, Qt::AltModifier, "f");
+    EXPECT_EQ(bar->activeAction(), titles[0]);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(open, titles[0]->menu());
+    EXPECT_EQ(open->activeAction(), open->actions().first());
+    Type(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Type(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), view) << "the keys go to the window again";
+  }
+  Type(Qt::Key_F, Qt::AltModifier, "f");
+  Type(Qt::Key_Right);
+  EXPECT_EQ(QApplication::activePopupWidget(), titles[1]->menu());
+  Type(Qt::Key_Escape);
+  Type(Qt::Key_Escape);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/dialog_session.h"
 #include "platform/graphics.h"
 
 namespace quivane::platform::testing {
@@ -100,6 +101,39 @@ class RecordingLogic : public DialogLogic {
   std::function<void(DialogControls&)> onInit;
   std::function<void(DialogControls&, int id, int code)> onCommand;
   std::function<void(DialogControls&, int id, ScrollAction)> onScroll;
+};
+
+// The player going through kDialog by keys alone, from its opening (OK has the focus, radio
+// button 31 is checked, the bar stands at 50): each key, the control that has the focus after
+// it, and what the logic hears meanwhile. Both hosts play it.
+struct KeyStep {
+  DialogKey key;
+  int focused;
+  std::vector<std::string> heard;
+};
+
+inline const std::vector<KeyStep> kKeysThroughTheDialog = {
+    {DialogKey::Right, kOkId, {}},  // an arrow on a push button does nothing
+    {DialogKey::Tab, kCancelId, {}},
+    {DialogKey::Tab, kAskId, {}},
+    {DialogKey::Space, kAskId, {"command 3 0"}},
+    {DialogKey::Tab, kBarId, {}},  // the group boxes, labels and the icon are no stops
+    {DialogKey::Right, kBarId, {"scroll 20 LineRight 51 at 51", "scroll 20 EndScroll 51 at 51"}},
+    {DialogKey::Left, kBarId, {"scroll 20 LineLeft 50 at 50", "scroll 20 EndScroll 50 at 50"}},
+    {DialogKey::Tab, kFirstRadio, {}},  // the run of radio buttons at its checked one
+    {DialogKey::Right, 32, {"command 32 0"}},
+    {DialogKey::Down, 33, {"command 33 0"}},
+    {DialogKey::Right, kFirstRadio, {"command 31 0"}},  // round the run's end
+    {DialogKey::Up, 33, {"command 33 0"}},
+    {DialogKey::Tab, kCheckId, {}},  // the run is one stop
+    {DialogKey::Space, kCheckId, {"command 40 0"}},
+    {DialogKey::Down, kCheckId, {}},
+    {DialogKey::Tab, kOkId, {}},  // the custom control is no stop; round the end
+    {DialogKey::ShiftTab, kCheckId, {}},
+    {DialogKey::ShiftTab, 33, {}},  // back into the run at its checked one
+    {DialogKey::ShiftTab, kBarId, {}},
+    {DialogKey::ShiftTab, kAskId, {}},
+    {DialogKey::ShiftTab, kCancelId, {}},
 };
 
 }  // namespace quivane::platform::testing
