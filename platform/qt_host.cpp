@@ -24,6 +24,7 @@
 #include "platform/qt_message_box.h"
 #include "platform/qt_native_widget.h"
 #include "platform/qt_paint_log.h"
+#include "platform/qt_translations.h"
 #include "platform/qt_window_surface.h"
 
 namespace quivane::platform {
@@ -56,6 +57,7 @@ struct QtHost::State {
     return true;
   }();
   QApplication qt{argc, argv};
+  QTranslator* qtTexts = LoadQtTranslations(qt);  // before any window, for Qt's own texts
   Application* app = nullptr;
   QTimer pumpTimer;
   QElapsedTimer clock;

@@ -33,8 +33,9 @@ ensure_packages() {
   fi
 }
 
-# What building the game needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
+# What building and playing the game needs: the Japanese font, and Qt's own texts (the boxes'
+# buttons, the file dialog) in Japanese.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n)
 # What the tests need on top: test and benchmark libraries, the formatter, and a virtual X
 # display with input and screenshot tools for the real-window tests, and the checker of the
 # desktop menu entry.
