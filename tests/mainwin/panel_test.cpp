@@ -142,11 +142,13 @@ TEST_F(PanelTest, AZoomPressShowsAtOnce) {
 }
 
 // Pressed looks keep their black border on buttons smaller than the pictures, at the design size
-// and below it: a move button, a whole-cube button and the reset button held down, and the
+// and below: a move button, a whole-cube button and the reset button held down, and the
 // pressed filter buttons as the game starts.
 TEST(PressedLooks, KeepTheirBorderWhenShrunk) {
   const Colour black = Colour::Rgb(0, 0, 0);
-  for (const auto& [cx, cy] : {std::pair{640, 480}, std::pair{600, 450}}) {
+  // At 400 x 300 the move and reset buttons too are small enough for a plain shrink to drop an
+  // edge.
+  for (const auto& [cx, cy] : {std::pair{640, 480}, std::pair{600, 450}, std::pair{400, 300}}) {
     SCOPED_TRACE(std::to_string(cx) + "x" + std::to_string(cy));
     HeadlessProgram p("[QUIVANE]\ndialog=0\n");
     p.app->Frame().MoveWindow({0, 0, cx, cy});
