@@ -19,7 +19,8 @@ void WriteStickerLine(std::string& out, const StickerGrid& grid) {
 
 std::optional<StickerGrid> ReadStickerLine(ByteReader& file) {
   const std::string_view line = file.Peek(kStickerLineBytes);
-  if (line.size() < kStickerLineBytes) return std::nullopt;
+  // The CR after the last face is the only byte that may be missing.
+  if (line.size() < kStickerLineBytes - 1) return std::nullopt;
   StickerGrid grid{};
   for (int f = 0; f < kFaceCount; ++f) {
     for (int k = 0; k < kStickersPerFace; ++k) {

@@ -22,8 +22,10 @@ std::string WritePatternFile(const StickerGrid& grid);
 void WriteStickerLine(std::string& out, const StickerGrid& grid);
 
 // Takes exactly kStickerLineBytes bytes from the position and leaves the reader after them; the
-// byte after each face is not looked at. Nothing, and the reader unmoved, when the file ends
-// before them or a sticker byte is not "1"-"6": a colour outside 0-5 must never reach the model.
+// byte after each face is not looked at, and the last one may be missing when the file ends right
+// after the last sticker, since every sticker is there. Nothing, and the reader unmoved, when the
+// file ends before a sticker or a sticker byte is not "1"-"6": a colour outside 0-5 must never
+// reach the model.
 std::optional<StickerGrid> ReadStickerLine(ByteReader& file);
 
 // Nothing when no line begins with "[pat]" or its sticker line is refused. The stickers are taken

@@ -35,7 +35,7 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kAutoCommand,          false, true,  false, &W::Auto},
       {kDemoCommand,          false, true,  true,  &W::Demo},
       {kExitCommand,          true,  false, false, &W::Exit},
-      {kOpenFunctionsCommand, true,  false, false, &W::OpenFunctions},
+      {kOpenFunctionsCommand, true,  false, true,  &W::OpenFunctions},
       {kSaveFunctionsCommand, true,  false, false, &W::SaveFunctions},
       {kViewOptionsCommand,   true,  false, false, &W::ViewOptions},
       {kColourCommand,        true,  false, false, &W::Colours},

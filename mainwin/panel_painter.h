@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/cube_model.h"
 #include "platform/graphics.h"
@@ -57,7 +58,8 @@ class PanelPainter {
   // The whole panel for a client area of cx x cy.
   void PaintPanel(platform::DeviceContext& dc, int cx, int cy, const PanelShows& shows) const;
 
-  // The whole bitmap stretched over the button's rectangle.
+  // The whole bitmap stretched over the button's rectangle; a pressed look shrunk keeps its
+  // black border.
   void DrawButton(platform::DeviceContext& dc, const Rect& r, const platform::Bitmap& look) const;
   void DrawFilter(platform::DeviceContext& dc, const PanelLayout& layout,
                   const GameState& game) const;
@@ -77,8 +79,18 @@ class PanelPainter {
   void DrawOutline(platform::DeviceContext& dc, const Rect& r) const;
   void DrawCell(platform::DeviceContext& dc, const Rect& r, const platform::Brush& brush) const;
 
+  // A pressed look shrunk to a button's size, or nothing when it is copied as it is.
+  const platform::Bitmap* ShrunkPressedLook(const platform::Bitmap& look, int width,
+                                            int height) const;
+
   const DrawingTools& tools_;
   const PanelBitmaps& bitmaps_;
+  // Each shrunk once per size and kept, so that a press costs a copy.
+  struct ShrunkLook {
+    const platform::Bitmap* look;
+    platform::Bitmap picture;
+  };
+  mutable std::vector<ShrunkLook> shrunk_;
 };
 
 }  // namespace quivane

@@ -1,6 +1,8 @@
 #include "platform/file_dialog.h"
 
 #include <cstddef>
+#include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "platform/application.h"
@@ -79,6 +81,15 @@ bool GlobMatches(const std::u32string& pattern, const std::u32string& name) {
   return p == pattern.size();
 }
 
+bool SameWithoutCase(std::string_view a, std::string_view b) {
+  const std::u32string left = Characters(a);
+  const std::u32string right = Characters(b);
+  if (left.size() != right.size()) return false;
+  for (std::size_t i = 0; i < left.size(); ++i)
+    if (Folded(left[i]) != Folded(right[i])) return false;
+  return true;
+}
+
 }  // namespace
 
 FileDialog::FileDialog(FileDialogKind kind, std::string filter, std::string defaultExtension)
@@ -118,6 +129,38 @@ std::filesystem::path WithDefaultExtension(std::filesystem::path chosen, std::st
   if (ext.empty() || name.empty() || name.find('.') != std::string::npos) return chosen;
   chosen += "." + std::string(ext);
   return chosen;
+}
+
+std::filesystem::path WithDefaultExtension(std::filesystem::path chosen, std::string_view ext,
+                                           const std::vector<std::string>& namesInFolder) {
+  std::filesystem::path added = WithDefaultExtension(chosen, ext);
+  if (added == chosen) return chosen;
+  const std::string typed = chosen.filename().string();
+  const std::string wanted = added.filename().string();
+  // Lower is better: the spelling of the extension as given, the name as typed, any case.
+  const auto rank = [&](const std::string& name) {
+    const int spelling = name == wanted ? 0 : name.starts_with(typed + '.') ? 1 : 2;
+    return std::tuple(spelling, name);
+  };
+  const std::string* best = nullptr;
+  for (const std::string& name : namesInFolder)
+    if (SameWithoutCase(name, wanted) && (best == nullptr || rank(name) < rank(*best)))
+      best = &name;
+  if (best != nullptr) added.replace_filename(*best);
+  return added;
+}
+
+std::filesystem::path WithDefaultExtensionOnDisk(std::filesystem::path chosen,
+                                                 std::string_view ext) {
+  std::vector<std::string> names;
+  std::error_code error;
+  const std::filesystem::path folder = chosen.has_parent_path() ? chosen.parent_path() : ".";
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code kind;
+    if (!entry->is_directory(kind)) names.push_back(entry->path().filename().string());
+  }
+  return WithDefaultExtension(std::move(chosen), ext, names);
 }
 
 }  // namespace quivane::platform

@@ -63,4 +63,16 @@ bool MatchesFilter(const FileFilter& filter, std::string_view fileName);
 // into the dialog gets it; a dot in a folder name does not count.
 std::filesystem::path WithDefaultExtension(std::filesystem::path chosen, std::string_view ext);
 
+// The same for a name whose folder holds the files `namesInFolder`: a file spelt as the name with
+// "." + ext without regard to case, as the filter matches, is the one meant ("quivane" finds
+// "quivane.fun"), so that Open finds it and Save asks to replace it instead of making a second
+// file beside it. Of several, the one spelt with ext as given, then the name as typed, then the
+// first in byte order; of none, the name with "." + ext.
+std::filesystem::path WithDefaultExtension(std::filesystem::path chosen, std::string_view ext,
+                                           const std::vector<std::string>& namesInFolder);
+
+// The same, with the names of what is in the chosen name's folder on disk, folders left out.
+std::filesystem::path WithDefaultExtensionOnDisk(std::filesystem::path chosen,
+                                                 std::string_view ext);
+
 }  // namespace quivane::platform

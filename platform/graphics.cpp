@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <QImage>
 #include <QImageReader>
@@ -58,6 +60,33 @@ void FillImage(QImage& image, QColor colour) {
   std::thread helper(fillRows, half, image.height());
   fillRows(0, half);
   helper.join();
+}
+
+// Along one axis, for each target pixel the run [first, last) of source pixels it stands for:
+// when shrinking, those whose centres fall inside it, so that every source pixel counts once;
+// when growing, the one a stretched copy takes, found by stretching a row of numbered pixels.
+std::vector<std::pair<int, int>> SourceRuns(int source, int target) {
+  std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(target));
+  if (target >= source) {
+    QImage numbered(source, 1, QImage::Format_RGB32);
+    for (int s = 0; s < source; ++s) numbered.setPixel(s, 0, static_cast<uint>(s));
+    QImage stretched(target, 1, QImage::Format_RGB32);
+    {
+      QPainter painter(&stretched);
+      painter.drawImage(QRect(0, 0, target, 1), numbered);
+    }
+    for (int t = 0; t < target; ++t) {
+      const int s = static_cast<int>(stretched.pixel(t, 0) & 0xFFFFFF);
+      runs[static_cast<std::size_t>(t)] = {s, s + 1};
+    }
+    return runs;
+  }
+  for (auto& run : runs) run = {source, 0};
+  for (int s = 0; s < source; ++s) {
+    auto& run = runs[static_cast<std::size_t>((2LL * s + 1) * target / (2LL * source))];
+    run = {std::min(run.first, s), std::max(run.second, s + 1)};
+  }
+  return runs;
 }
 
 }  // namespace
@@ -258,6 +287,34 @@ Rect DeviceContext::TextOut(Point p, std::string_view utf8) {
   painter_->drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
   painter_->setPen(pen);
   return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+}
+
+Bitmap ShrunkKeepingBlack(const Bitmap& source, int width, int height) {
+  Bitmap out(width, height);
+  if (out.IsNull() || source.IsNull()) return out;
+  {
+    DeviceContext dc(out);
+    dc.StretchCopy({0, 0, width, height}, source, {0, 0, source.Width(), source.Height()});
+  }
+  if (width >= source.Width() && height >= source.Height()) return out;
+  const auto columns = SourceRuns(source.Width(), width);
+  const auto rows = SourceRuns(source.Height(), height);
+  const QImage& from = ImageOf(source);
+  QImage& to = ImageOf(out);
+  for (int ty = 0; ty < height; ++ty) {
+    auto* row = reinterpret_cast<QRgb*>(to.scanLine(ty));
+    const auto [top, bottom] = rows[static_cast<std::size_t>(ty)];
+    for (int tx = 0; tx < width; ++tx) {
+      const auto [left, right] = columns[static_cast<std::size_t>(tx)];
+      bool black = false;
+      for (int y = top; !black && y < bottom; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+        for (int x = left; !black && x < right; ++x) black = (line[x] & 0xFFFFFF) == 0;
+      }
+      if (black) row[tx] = qRgb(0, 0, 0);
+    }
+  }
+  return out;
 }
 
 }  // namespace quivane::platform

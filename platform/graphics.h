@@ -70,6 +70,11 @@ class Bitmap {
   std::unique_ptr<Store> store_;
 };
 
+// The picture at width x height as a stretched copy draws it, except that along an axis where it
+// shrinks, a merged pixel is black when any of the source pixels it stands for is: one-pixel
+// black lines survive the shrink. Growing along an axis is as the stretched copy's.
+Bitmap ShrunkKeepingBlack(const Bitmap& source, int width, int height);
+
 // Draws on one bitmap. The pen and brush selected stay selected until changed.
 class DeviceContext {
  public:

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <system_error>
@@ -32,10 +33,42 @@ QStringList QtNameFilters(std::string_view filter) {
   return entries;
 }
 
+// Qt gives a name typed without its extension the default one as spelt, so "quivane" would miss
+// "quivane.fun": before Qt looks at the name, it is put in the box as the file it stands for.
+class TypedNameDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    LookUpTypedName();
+    QFileDialog::accept();
+  }
+
+ private:
+  void LookUpTypedName() {
+    auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (box == nullptr) return;
+    // The names as typed (or as picked in the list), made whole but without the extension.
+    const QString suffix = defaultSuffix();
+    setDefaultSuffix(QString());
+    const QStringList typed = selectedFiles();
+    setDefaultSuffix(suffix);
+    if (typed.size() != 1) return;
+    const std::filesystem::path chosen = PathOf(typed.front());
+    std::error_code error;
+    if (std::filesystem::is_directory(chosen, error)) return;
+    const std::filesystem::path meant = WithDefaultExtensionOnDisk(chosen, suffix.toStdString());
+    if (meant == chosen) return;
+    // Only the name's last part changes; a folder typed before it stays as typed.
+    const QString text = box->text();
+    box->setText(text.left(text.lastIndexOf(QLatin1Char('/')) + 1) + QtPath(meant.filename()));
+  }
+};
+
 }  // namespace
 
 QFileDialog* BuildQtFileDialog(const FileDialogRequest& request, QWidget* owner) {
-  auto* dialog = new QFileDialog(owner);
+  auto* dialog = new TypedNameDialog(owner);
   // A desktop portal may be missing, and a native dialog may run a loop of its own instead of
   // Qt's, which is the one that runs our pump.
   dialog->setOption(QFileDialog::DontUseNativeDialog);

@@ -53,6 +53,7 @@ TEST(PatternFile, Reading) {
       {"blanks, and no CR", "[pat]\r\n123456123 234561234 345612345 456123456 561234561 612345612x",
        Staggered()},
       {"the line ends with the file", "[pat]\r\n" + kSolvedLine.substr(0, 60), Solved()},
+      {"the file ends after the last sticker", kHeader + kStaggeredLine.substr(0, 59), Staggered()},
       {"a comment after the marker", "[pat] swirl\r\n" + kStaggeredLine, Staggered()},
       {"lines before the marker", "1111\r\n\r\n[version]\n[pat]\r\n" + kSolvedLine, Solved()},
       {"ten stickers of one colour", kHeader + With(kSolvedLine, 34, '1'), tenOnes},
@@ -62,7 +63,8 @@ TEST(PatternFile, Reading) {
       {"a sticker '7'", kHeader + With(kSolvedLine, 58, '7'), std::nullopt},
       {"a sticker '0'", kHeader + With(kSolvedLine, 0, '0'), std::nullopt},
       {"a sticker over 127", kHeader + With(kSolvedLine, 30, '\xb1'), std::nullopt},
-      {"a short line", kHeader + kSolvedLine.substr(0, 59), std::nullopt},
+      {"the last sticker missing", kHeader + kSolvedLine.substr(0, 58), std::nullopt},
+      {"the last face cut short", kHeader + kSolvedLine.substr(0, 55), std::nullopt},
       {"the marker ends the file", "[pat]", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadPatternFile(c.bytes), c.grid) << c.what;
@@ -78,6 +80,15 @@ TEST(PatternFile, StickerLineTakesSixtyBytes) {
   refused.Seek(1);
   EXPECT_EQ(ReadStickerLine(refused), std::nullopt);
   EXPECT_EQ(refused.Position(), 1u);
+
+  // Without the CR the reader stops at the file's end; one byte less and it does not move.
+  const std::string_view noCr = std::string_view(kStaggeredLine).substr(0, 59);
+  ByteReader unended(noCr);
+  EXPECT_EQ(ReadStickerLine(unended), Staggered());
+  EXPECT_TRUE(unended.AtEnd());
+  ByteReader cut(noCr.substr(0, 58));
+  EXPECT_EQ(ReadStickerLine(cut), std::nullopt);
+  EXPECT_EQ(cut.Position(), 0u);
 }
 
 TEST(PatternFile, RandomGridsComeBackAsWritten) {

@@ -273,6 +273,44 @@ TEST_F(FileCommandsTest, OpeningFunctionsShowsEveryButtonsNewSlot) {
   }
 }
 
+// Slots opened while a slot plays wait for the cube to stand still: the list plays its own moves
+// to the end, not the new slot's, then the new slots are in and every button shows its own.
+TEST_F(FileCommandsTest, FunctionsOpenedWhileASlotPlaysWaitForItsEnd) {
+  const auto shows = [&](int slot, const char* look) {
+    return quivane::testing::ShowsLook(p.app->Main().Surface(), p.Layout().FunctionButtons[slot],
+                                       look);
+  };
+  p.EmptySlots();
+  p.FillSlot(2, {0, 4, 19});
+  CubeModel played;
+  for (int move : {0, 4, 19}) played.CommitTurn(move);
+  std::string bytes = std::string(kHeader) + "[function]\r\n";
+  for (int i = 0; i < kFunctionSlotCount; ++i)
+    bytes += std::string(i == 2 ? "9r,9r,9r" : i == 5 ? "1f" : "") + "\r\n";
+  WriteFileBytes(p.folder / "new.FUN", bytes);
+  const MoveListSet& lists = Game().List.MoveLists;
+  const MoveList before = lists[2];
+
+  p.Ask(request::PlayFunction{2});
+  p.app->PumpStep();
+  ASSERT_TRUE(Game().List.ListPlaying());
+  p.host.fileAnswers.push_back({p.folder / "new.FUN"});
+  ASSERT_TRUE(p.host.ChooseMenuItem(kOpenFunctionsCommand));
+  while (p.host.fileDialogsShown.empty() && p.app->PumpStep()) {
+  }
+  ASSERT_EQ(p.host.fileDialogsShown.size(), 1u);
+  EXPECT_TRUE(Game().List.ListPlaying());
+  EXPECT_EQ(lists[2], before) << "held while the list plays";
+  p.Run();
+
+  EXPECT_FALSE(Game().Turn.TurnAnimating());
+  EXPECT_EQ(Cube().Sticker(), played.Sticker()) << "the list played its own moves";
+  EXPECT_EQ(lists[2][0], 17);
+  EXPECT_EQ(lists[5][0], 0);
+  for (int i = 0; i < kFunctionSlotCount; ++i)
+    EXPECT_TRUE(shows(i, i == 2 || i == 5 ? "Btn0" : "Func0")) << "slot " << i;
+}
+
 // With no function file, or one without its marker, the program starts with empty slots after
 // saying so; the file the build puts beside the program fills all fifteen.
 TEST(DefaultFunctions, LoadedAtStartUpOrReported) {

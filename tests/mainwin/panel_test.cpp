@@ -141,6 +141,47 @@ TEST_F(PanelTest, AZoomPressShowsAtOnce) {
   }
 }
 
+// Pressed looks keep their black border on buttons smaller than the pictures, at the design size
+// and below: a move button, a whole-cube button and the reset button held down, and the
+// pressed filter buttons as the game starts.
+TEST(PressedLooks, KeepTheirBorderWhenShrunk) {
+  const Colour black = Colour::Rgb(0, 0, 0);
+  // At 400 x 300 the move and reset buttons too are small enough for a plain shrink to drop an
+  // edge.
+  for (const auto& [cx, cy] : {std::pair{640, 480}, std::pair{600, 450}, std::pair{400, 300}}) {
+    SCOPED_TRACE(std::to_string(cx) + "x" + std::to_string(cy));
+    HeadlessProgram p("[QUIVANE]\ndialog=0\n");
+    p.app->Frame().MoveWindow({0, 0, cx, cy});
+    p.Run();
+    const Bitmap& shown = p.app->Main().Surface();
+    const auto framed = [&](const Rect& r) {
+      EXPECT_TRUE(r.Width() < 32 || r.Height() < 32);
+      for (int x = r.left; x < r.right; ++x)
+        if (shown.PixelAt(x, r.top) != black || shown.PixelAt(x, r.bottom - 1) != black)
+          return false;
+      for (int y = r.top; y < r.bottom; ++y)
+        if (shown.PixelAt(r.left, y) != black || shown.PixelAt(r.right - 1, y) != black)
+          return false;
+      return shown.PixelAt((r.left + r.right) / 2, (r.top + r.bottom) / 2) != black;
+    };
+    const PanelLayout& layout = p.Layout();
+    int pressedFilters = 0;
+    for (int i = 0; i < kFaceCount; ++i) {
+      if (p.State().Filter.FilterButtons[i]) continue;  // raised
+      ++pressedFilters;
+      EXPECT_TRUE(framed(layout.FilterButtons[i])) << i;
+    }
+    EXPECT_GT(pressedFilters, 0);
+    for (const Rect& r : {layout.MoveButtons[0], layout.MoveButtons[18], layout.ResetButton}) {
+      p.app->Main().Post(WM_LBUTTONDOWN, 0, PackPoint(r.left + 2, r.top + 2));
+      p.app->PumpStep();
+      EXPECT_TRUE(framed(r)) << r.left << "," << r.top;
+      p.app->Main().Post(WM_LBUTTONUP);
+      p.Run();
+    }
+  }
+}
+
 // After every press: ColourShown is all true with the filter off and FilterButtons with it on.
 TEST_F(PanelTest, FilterKeepsItsInvariant) {
   const ColourFilter& filter = Game().Filter;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +103,50 @@ TEST(WithDefaultExtension, AddsItOnlyToANameWithoutOne) {
     SCOPED_TRACE(c.chosen.string());
     EXPECT_EQ(WithDefaultExtension(c.chosen, c.ext), c.expected);
   }
+}
+
+// A name typed without its extension finds the file spelt with it in any case, as the filter
+// lists it; the spelling given, then the name as typed, wins over other spellings.
+TEST(WithDefaultExtension, FindsTheFileOfThatNameWithoutRegardToCase) {
+  struct Case {
+    path chosen;
+    std::vector<std::string> names;
+    path expected;
+  };
+  const std::vector<Case> cases = {
+      {"/p/quivane", {"quivane.fun"}, "/p/quivane.fun"},
+      {"/p/quivane", {"QUIVANE.FUN", "quivane.fun", "quivane.FUN"}, "/p/quivane.FUN"},
+      {"/p/quivane", {"QUIVANE.FUN", "quivane.fun"}, "/p/quivane.fun"},
+      {"/p/quivane", {"Quivane.Fun", "QUIVANE.FUN"}, "/p/QUIVANE.FUN"},
+      {"/p/mixed", {"Mixed.Fun", "other.txt"}, "/p/Mixed.Fun"},
+      {"/p/quivane", {"quivane.funx", "quivane", "quivane.txt", "xquivane.fun"}, "/p/quivane.FUN"},
+      {"/p/quivane.FUN", {"quivane.fun"}, "/p/quivane.FUN"},
+      {"/p/quivane.txt", {"quivane.fun"}, "/p/quivane.txt"},
+      {"mine", {}, "mine.FUN"},
+      // Only Latin letters have case, and "?" in a name is no pattern.
+      {"/p/\xC3\xA9t\xC3\xA9",
+       {"\xC3\x89T\xC3\x89.FUN", "\xC3\xA9T\xC3\xA9.fun"},
+       "/p/\xC3\xA9T\xC3\xA9.fun"},
+      {"/p/a?", {"ab.fun"}, "/p/a?.FUN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen.string());
+    EXPECT_EQ(WithDefaultExtension(c.chosen, "FUN", c.names), c.expected);
+  }
+}
+
+TEST(WithDefaultExtension, LooksInTheChosenFolderOnDisk) {
+  const path folder = path(::testing::TempDir()) / "quivane_default_extension";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "state.dat");
+  for (const char* name : {"quivane.fun", "other.Dat"}) std::ofstream(folder / name) << "x";
+  EXPECT_EQ(WithDefaultExtensionOnDisk(folder / "Quivane", "FUN"), folder / "quivane.fun");
+  EXPECT_EQ(WithDefaultExtensionOnDisk(folder / "other", "DAT"), folder / "other.Dat");
+  // A folder is no file to open or replace.
+  EXPECT_EQ(WithDefaultExtensionOnDisk(folder / "state", "DAT"), folder / "state.DAT");
+  EXPECT_EQ(WithDefaultExtensionOnDisk(folder / "gone.d" / "quivane", "FUN"),
+            folder / "gone.d" / "quivane.FUN");
+  std::filesystem::remove_all(folder);
 }
 
 class NoWindows : public Application {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "platform/headless_host.h"
 
@@ -98,6 +99,75 @@ TEST_F(Graphics, CopiesAndStretches) {
   EXPECT_EQ(bitmap.PixelAt(19, 39), kWhite);
   EXPECT_EQ(bitmap.PixelAt(20, 20), kRed);
   EXPECT_EQ(bitmap.PixelAt(39, 39), kRed);
+}
+
+// A 32 x 32 button: a face inside a one-pixel black border, and one black pixel inside.
+Bitmap BorderedButton() {
+  Bitmap button(32, 32);
+  DeviceContext dc(button);
+  dc.FillRect({0, 0, 32, 32}, {Colour::Rgb(0, 0, 0)});
+  dc.FillRect({1, 1, 31, 31}, {kRed});
+  dc.FillRect({9, 9, 10, 10}, {Colour::Rgb(0, 0, 0)});
+  return button;
+}
+
+Bitmap Stretched(const Bitmap& source, int width, int height) {
+  Bitmap out(width, height);
+  DeviceContext dc(out);
+  dc.StretchCopy({0, 0, width, height}, source, {0, 0, source.Width(), source.Height()});
+  return out;
+}
+
+// Shrunk, the border survives whole and the lone black pixel stays one pixel; every pixel that
+// is not black is as the stretched copy's. Grown, it is the stretched copy itself.
+TEST_F(Graphics, AShrinkKeepsBlackLines) {
+  const Bitmap button = BorderedButton();
+  const Colour black = Colour::Rgb(0, 0, 0);
+  struct Size {
+    int width, height;
+  };
+  for (const Size size :
+       {Size{16, 16}, Size{20, 17}, Size{31, 31}, Size{9, 5}, Size{48, 20}, Size{20, 48}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    const Bitmap shrunk = ShrunkKeepingBlack(button, size.width, size.height);
+    const Bitmap copied = Stretched(button, size.width, size.height);
+    ASSERT_EQ(shrunk.Width(), size.width);
+    ASSERT_EQ(shrunk.Height(), size.height);
+    int blackInside = 0;
+    for (int y = 0; y < size.height; ++y)
+      for (int x = 0; x < size.width; ++x) {
+        const bool edge = x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1;
+        const Colour c = shrunk.PixelAt(x, y);
+        if (edge) {
+          EXPECT_EQ(c, black) << x << "," << y;
+        }
+        if (c != black) {
+          EXPECT_EQ(c, copied.PixelAt(x, y)) << x << "," << y;
+        }
+        if (!edge && c == black && copied.PixelAt(x, y) != black) ++blackInside;
+      }
+    // Where both axes grow nothing is added; where one shrinks, the pixel the copy may drop.
+    EXPECT_LE(blackInside, size.width >= 32 || size.height >= 32 ? 2 : 1);
+  }
+  for (const Size size : {Size{32, 32}, Size{40, 33}}) {
+    EXPECT_TRUE(ShrunkKeepingBlack(button, size.width, size.height)
+                    .SamePixels(Stretched(button, size.width, size.height)));
+  }
+}
+
+// A merged pixel is black only when one of its own source pixels is.
+TEST_F(Graphics, AShrinkMergesEachSourcePixelOnce) {
+  Bitmap row(8, 1);
+  {
+    DeviceContext dc(row);
+    dc.FillRect({0, 0, 8, 1}, {kBlue});
+    dc.FillRect({3, 0, 4, 1}, {Colour::Rgb(0, 0, 0)});
+  }
+  const Bitmap half = ShrunkKeepingBlack(row, 4, 1);
+  EXPECT_EQ(half.PixelAt(0, 0), kBlue);
+  EXPECT_EQ(half.PixelAt(1, 0), Colour::Rgb(0, 0, 0));
+  EXPECT_EQ(half.PixelAt(2, 0), kBlue);
+  EXPECT_EQ(half.PixelAt(3, 0), kBlue);
 }
 
 TEST(Bitmaps, LoadByResourceName) {

@@ -54,6 +54,8 @@ void WhenOpen(QWidget& owner, std::function<void(QFileDialog&)> play) {
     EXPECT_TRUE(dialog->isModal());
     QTimer::singleShot(10'000, dialog, [dialog] {
       ADD_FAILURE() << "the dialog was left open";
+      // A box of its own, "file not found" say, would hold the dialog's loop.
+      for (QMessageBox* box : dialog->findChildren<QMessageBox*>()) box->reject();
       dialog->reject();
     });
     play(*dialog);
@@ -178,6 +180,10 @@ TEST_F(QtFileDialog, GivesTheFileChosen) {
       {FileDialogKind::Save, "saves.d/mine", In("saves.d/mine.FUN")},
       {FileDialogKind::Open, "QUIVANE", In("QUIVANE.FUN")},
       {FileDialogKind::Open, "quivane.fun", In("quivane.fun")},
+      // A name without its extension finds the file whatever the extension's case.
+      {FileDialogKind::Open, "Mixed", In("Mixed.Fun")},
+      {FileDialogKind::Open, "quivane", In("quivane.fun")},
+      {FileDialogKind::Open, "mixed", In("Mixed.Fun")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
@@ -190,10 +196,17 @@ TEST_F(QtFileDialog, GivesTheFileChosen) {
   }
 }
 
-// Saving over a file asks first; "No" leaves the dialog open for another name.
+// Saving over a file asks first, also when the name was typed without its extension in another
+// case; "No" leaves the dialog open for another name.
 TEST_F(QtFileDialog, SavingOverAFileAsksFirst) {
-  for (const QMessageBox::StandardButton reply : {QMessageBox::Yes, QMessageBox::No}) {
-    SCOPED_TRACE(reply == QMessageBox::Yes ? "yes" : "no");
+  struct Case {
+    QString typed;  // nothing: the name offered
+    QMessageBox::StandardButton reply;
+  };
+  for (const Case& c : {Case{"", QMessageBox::Yes}, Case{"", QMessageBox::No},
+                        Case{"quivane", QMessageBox::Yes}, Case{"quivane", QMessageBox::No}}) {
+    const QMessageBox::StandardButton reply = c.reply;
+    SCOPED_TRACE((c.typed + (reply == QMessageBox::Yes ? " yes" : " no")).toStdString());
     QString question;
     WhenOpen(owner, [&](QFileDialog& dialog) {
       QTimer::singleShot(0, qApp, [&] {
@@ -202,6 +215,7 @@ TEST_F(QtFileDialog, SavingOverAFileAsksFirst) {
         question = box->text();
         box->button(reply)->click();
       });
+      if (!c.typed.isEmpty()) Type(dialog, c.typed);
       Accept(dialog);
       if (dialog.isVisible()) {
         Type(dialog, "another");

@@ -2,6 +2,8 @@
 
 // What the panel and the cube view show, pixel for pixel.
 
+#include <string_view>
+
 #include "platform/graphics.h"
 #include "settings/settings.h"
 #include "state/panel_layout.h"
@@ -9,11 +11,15 @@
 namespace quivane::testing {
 
 // Whether a panel element on the main window shows the whole picture `look` stretched over its
-// rectangle: pressed and resting looks share their face colour and differ only at the edges.
+// rectangle: pressed and resting looks share their face colour and differ only at the edges. The
+// pressed looks keep their black pixels when shrunk.
 inline bool ShowsLook(const platform::Bitmap& shown, const Rect& r, const char* look) {
   const platform::Bitmap picture = platform::Bitmap::Load(look);
+  const std::string_view name = look;
   platform::Bitmap expected(r.right - r.left, r.bottom - r.top);
-  {
+  if (name == "Btn" || name == "Btnb" || name == "ResetB") {
+    expected = platform::ShrunkKeepingBlack(picture, expected.Width(), expected.Height());
+  } else {
     platform::DeviceContext dc(expected);
     dc.StretchCopy({0, 0, expected.Width(), expected.Height()}, picture,
                    {0, 0, picture.Width(), picture.Height()});
