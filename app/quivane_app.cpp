@@ -47,6 +47,11 @@ void QuivaneApp::InitMainWindow() {
     game_->Apply(request::LoadFunctions{slots});
 }
 
+// What the main window would write at its end; a failure is not told, as nothing is on screen.
+void QuivaneApp::SaveSettingsAtAbruptEnd() {
+  if (mainWindow_ != nullptr) settingsFile_.Write(Options);
+}
+
 // A box shown before the main window exists may pump, and find no view yet.
 bool QuivaneApp::IdleAction(long) {
   return mainWindow_ != nullptr && View().IdleStep();

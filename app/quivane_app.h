@@ -30,6 +30,11 @@ class QuivaneApp : public platform::Application {
   void InitMainWindow() override;
   bool IdleAction(long count) override;
 
+  // For a program ended from inside its run without returning (the display went away and the
+  // window system's library called exit()): writes the settings as an end from outside does,
+  // without a box, once the main window exists.
+  void SaveSettingsAtAbruptEnd();
+
   platform::FrameWindow& Frame() { return *static_cast<platform::FrameWindow*>(TopWindow()); }
   MainWindow& Main() { return *mainWindow_; }
   CubeView& View() { return mainWindow_->View(); }

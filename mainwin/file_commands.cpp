@@ -29,10 +29,17 @@ FileCommands::FileCommands(Window& mainWindow, const Game& game, Panel& panel)
       openPattern_(FileDialogKind::Open, std::string(kPatternFilter), "DAT"),
       savePattern_(FileDialogKind::Save, std::string(kPatternFilter), "DAT") {}
 
+// A file the player chose and that is there but cannot be used is refused with its reason, as
+// at start-up; one that is not there at all is not worth a box.
 std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
   FileRead found = ReadRegularFile(file, kOutsideFileLimit, main_.App().host().Files());
-  if (!found.WasRead()) return std::nullopt;
-  return std::move(found.bytes);
+  if (found.WasRead()) return std::move(found.bytes);
+  if (found.kind != FileKind::Missing || found.error)
+    main_.App().MessageBox(&main_,
+                           "ファイルを読み込めません。\n" + FilePlaceText(file, found.target) +
+                               "\n" + UnreadText(found),
+                           Buttons::Ok, Icon::Stop);
+  return std::nullopt;
 }
 
 // The old file stays as it was when any part of the save failed; the player is told so only

@@ -24,7 +24,11 @@ struct FileSave {
 
 // Follows the links of `file`, writes `bytes` to a new file beside their target and renames it
 // over the target only when every write, the flush to disk and the close succeeded; on any
-// failure the new file goes and the target stays as it was, byte for byte. An existing target
+// failure the new file goes and the target stays as it was, byte for byte. The new file has no
+// name until it is whole (where the file system allows that), so a program killed meanwhile
+// leaves nothing; the hidden names that a save killed later, or without unnamed files, leaves
+// behind are removed at the next save of the same file once their process is gone. An existing
+// target
 // keeps its permissions. Refused, and left as it is: a target that may not be written, one that
 // cannot be looked at, and anything but a regular file (a folder, a device, a FIFO, a socket).
 // Nothing the save meets throws.

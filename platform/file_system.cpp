@@ -1,9 +1,12 @@
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <string_view>
 
 namespace quivane::platform {
 
@@ -57,6 +60,26 @@ int FileSystem::Rename(const char* from, const char* to) {
 
 int FileSystem::Unlink(const char* path) {
   return ::unlink(path);
+}
+
+int FileSystem::Linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  return ::linkat(fromFolder, from, toFolder, to, flags);
+}
+
+int FileSystem::Kill(pid_t pid, int signal) {
+  return ::kill(pid, signal);
+}
+
+int FileSystem::ReadFolder(const char* path, std::vector<std::string>& names) {
+  DIR* folder = ::opendir(path);
+  if (!folder) return -1;
+  names.clear();
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(folder);
+  return 0;
 }
 
 FileSystem& RealFileSystem() {

@@ -8,6 +8,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace quivane::platform {
 
@@ -30,6 +32,10 @@ class FileSystem {
   virtual int Close(int fd);
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
+  virtual int Linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+  virtual int Kill(pid_t pid, int signal);
+  // The names in a folder, "." and ".." left out (opendir, readdir, closedir).
+  virtual int ReadFolder(const char* path, std::vector<std::string>& names);
 };
 
 // The system's own calls.

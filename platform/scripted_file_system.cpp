@@ -90,4 +90,18 @@ int ScriptedFileSystem::Unlink(const char* path) {
   return Fails(FileCall::Unlink, path) ? -1 : FileSystem::Unlink(path);
 }
 
+int ScriptedFileSystem::Linkat(int fromFolder, const char* from, int toFolder, const char* to,
+                               int flags) {
+  return Fails(FileCall::Linkat, to) ? -1
+                                     : FileSystem::Linkat(fromFolder, from, toFolder, to, flags);
+}
+
+int ScriptedFileSystem::Kill(pid_t pid, int signal) {
+  return Fails(FileCall::Kill) ? -1 : FileSystem::Kill(pid, signal);
+}
+
+int ScriptedFileSystem::ReadFolder(const char* path, std::vector<std::string>& names) {
+  return Fails(FileCall::ReadFolder, path) ? -1 : FileSystem::ReadFolder(path, names);
+}
+
 }  // namespace quivane::platform

@@ -24,7 +24,10 @@ enum class FileCall {
   Fsync,
   Close,
   Rename,
-  Unlink
+  Unlink,
+  Linkat,
+  Kill,
+  ReadFolder
 };
 
 class ScriptedFileSystem : public FileSystem {
@@ -49,6 +52,9 @@ class ScriptedFileSystem : public FileSystem {
   int Close(int fd) override;
   int Rename(const char* from, const char* to) override;
   int Unlink(const char* path) override;
+  int Linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) override;
+  int Kill(pid_t pid, int signal) override;
+  int ReadFolder(const char* path, std::vector<std::string>& names) override;
 
  private:
   // Whether the call is to fail; errno is set when it is.

@@ -12,7 +12,9 @@ Phase 2 (pit=0, one degree per paint): the idle game paints nothing, and one qua
 exactly 90 cube-view paints, at most one per display frame; the window manager's close asks too,
 and OK quits.
 Phase 3 (ending from outside): SIGTERM ends the running game with status 0 and the settings
-written; and while the start-up message box about an unusable settings file is open, too.
+written; and while the start-up message box about an unusable settings file is open, too. An X
+server of its own that ends under the running game, after a window move: the settings file gets
+the move.
 Phase 4: a click on a move button and one on a touch zone each turn their layer.
 Phase 5 (pit=5, no questions): File > Shuffle mixes the cube, File > Auto solves it on screen,
 File > Demo plays its patterns and File > Reset stops it.
@@ -872,6 +874,35 @@ def phase_end_from_outside(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+def phase_display_ends(binary, work, slow, checks):
+    """The X server ends under the game (a logout often ends a program so): Qt exits at once,
+    and the settings file still gets the window's last move."""
+    xvfb, display = start_xvfb(work)
+    game = Game(binary, work, "display-ends", display, slow)
+    game.write_settings("[QUIVANE]\npit=2\n")
+    try:
+        game.start(checks)
+        xdotool(game.env, "windowmove", "--sync", str(game.window), "321", "123")
+        moved = game.geometry(game.window)
+        checks.require(moved is not None and moved[:2] == (321, 123), "the window moved",
+                       str(moved))
+        time.sleep(1.0 if slow else 0.3)  # for the game to hear of the move
+        stop(xvfb)
+        try:
+            code = game.proc.wait(30 if slow else 10)
+        except subprocess.TimeoutExpired:
+            code = None
+        checks.that(code is not None, "the game ends with its X server")
+        settings = read(game.ini).split()
+        checks.that("x=321" in settings and "y=123" in settings and "pit=2" in settings,
+                    "the X server's end: the settings file has the window's move",
+                    " ".join(line for line in settings if line[:2] in ("x=", "y=")))
+    finally:
+        game.stop()
+        stop(xvfb)
+        report_sanitizers(game, checks)
+
+
 def phase_mouse(binary, work, display, slow, checks):
     print("== phase 4: a move button and a touch zone, clicked", flush=True)
     game = Game(binary, work, "mouse", display, slow)
@@ -1231,6 +1262,7 @@ def main():
         phase_picture_and_turn(binary, work, display, slow, checks)
         phase_pacing(binary, work, display, slow, checks)
         phase_end_from_outside(binary, work, display, slow, checks)
+        phase_display_ends(binary, work, slow, checks)
         phase_mouse(binary, work, display, slow, checks)
         phase_automatic_play(binary, work, display, slow, checks)
         phase_files(binary, work, display, slow, checks)

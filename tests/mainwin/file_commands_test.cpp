@@ -140,14 +140,14 @@ TEST_F(FileCommandsTest, ABadPatternFileIsRefusedAndTheCubeKept) {
   EXPECT_EQ(Cube(), CubeModel());
 }
 
-// A file that cannot be read, or a cancelled dialog, changes nothing and says nothing; during
+// A file that is not there, or a cancelled dialog, changes nothing and says nothing; during
 // automatic play neither command even shows its dialog.
 TEST_F(FileCommandsTest, NothingHappensWithoutAFileOrDuringAutomaticPlay) {
   p.Shuffle(14u);
   const CubeModel before = Cube();
-  fs::create_directory(p.folder / "folder.DAT");
-  ChooseFile(kOpenPatternCommand, p.folder / "folder.DAT");
   ChooseFile(kOpenPatternCommand, p.folder / "missing.DAT");
+  fs::create_symlink("nowhere.DAT", p.folder / "dangling.DAT");
+  ChooseFile(kOpenPatternCommand, p.folder / "dangling.DAT");
   p.host.fileAnswers.push_back({std::nullopt});
   ASSERT_TRUE(p.host.ChooseMenuItem(kOpenPatternCommand));
   p.Run();
@@ -370,7 +370,8 @@ TEST_F(FileCommandsTest, OutsideFilesOfAtMostOneMiBAreRead) {
     WriteFileBytes(p.folder / "big.FUN", PaddedTo(functionFile, size));
     ChooseFile(kOpenFunctionsCommand, p.folder / "big.FUN");
     EXPECT_EQ(Game().List.MoveLists[0][1], over ? -1 : 10);
-    EXPECT_TRUE(p.host.boxesShown.empty());
+    EXPECT_EQ(p.host.boxesShown.size(), over ? 2u : 0u) << "each refusal says why";
+    p.host.boxesShown.clear();
 
     WriteFileBytes(p.folder / "quivane.fun", PaddedTo(functionFile, size));
     p.functionFolders = {p.folder};
@@ -399,8 +400,8 @@ void ExpectTheGamePlaysOn(HeadlessProgram& p) {
       << FileBytes(p.SettingsFile());
 }
 
-// Saving onto a loop of links tells the player why and leaves both links as they were; opening
-// one says nothing, as for any file that cannot be read.
+// Saving onto a loop of links tells the player why and leaves both links as they were; so does
+// opening one.
 TEST_F(FileCommandsTest, ALoopOfLinksIsRefusedAndTheGamePlaysOn) {
   for (const auto& [command, name, other] : {std::tuple{kSaveFunctionsCommand, "a.FUN", "b.FUN"},
                                              std::tuple{kSavePatternCommand, "a.DAT", "b.DAT"}}) {
@@ -423,13 +424,18 @@ TEST_F(FileCommandsTest, ALoopOfLinksIsRefusedAndTheGamePlaysOn) {
   const MoveListSet lists = Game().List.MoveLists;
   ChooseFile(kOpenFunctionsCommand, p.folder / "a.FUN");
   ChooseFile(kOpenPatternCommand, p.folder / "a.DAT");
-  EXPECT_TRUE(p.host.boxesShown.empty());
+  ASSERT_EQ(p.host.boxesShown.size(), 2u);
+  EXPECT_EQ(p.host.boxesShown[1].text,
+            "ファイルを読み込めません。\n" + (p.folder / "a.DAT").string() +
+                "\nシンボリックリンクが循環しているか、多すぎます（Too many levels of symbolic "
+                "links）。");
   EXPECT_EQ(Game().List.MoveLists, lists);
   ExpectTheGamePlaysOn(p);
 }
 
 // A folder the player may not search: the look at the file fails, so the save is refused with
-// its reason, and no claim about an old file the program could not see; an open says nothing.
+// its reason, and no claim about an old file the program could not see; an open is refused
+// with its reason too.
 TEST_F(FileCommandsTest, AFolderThatMayNotBeSearchedIsRefusedAndTheGamePlaysOn) {
   const fs::path locked = p.folder / "locked";
   fs::create_directory(locked);
@@ -450,7 +456,10 @@ TEST_F(FileCommandsTest, AFolderThatMayNotBeSearchedIsRefusedAndTheGamePlaysOn) 
   p.host.boxesShown.clear();
   const MoveListSet lists = Game().List.MoveLists;
   ChooseFile(kOpenFunctionsCommand, locked / "old.FUN");
-  EXPECT_TRUE(p.host.boxesShown.empty());
+  ASSERT_EQ(p.host.boxesShown.size(), 1u);
+  EXPECT_EQ(p.host.boxesShown[0].text, "ファイルを読み込めません。\n" +
+                                           (locked / "old.FUN").string() +
+                                           "\n読み取りが許可されていません（Permission denied）。");
   EXPECT_EQ(Game().List.MoveLists, lists);
   ExpectTheGamePlaysOn(p);
 }
@@ -524,6 +533,59 @@ TEST_F(FileCommandsTest, AFifoOrALinkToADeviceIsLeftAsItIs) {
   EXPECT_EQ(std::distance(fs::directory_iterator(p.folder), fs::directory_iterator()), 4)
       << "the settings, the FIFO, the device and the link; nothing else";
   EXPECT_EQ(Game().Recorder.FunctionsModified, 1);
+}
+
+// A chosen file that is there but cannot be read is refused with its reason, word for word,
+// and the cube and the buttons stay as they were: one over 1 MiB, a FIFO (which is never
+// opened, so nothing blocks), a folder, and links to character devices like /dev/zero and
+// /dev/urandom, made here so that nothing touches the real ones.
+TEST_F(FileCommandsTest, AnOpenOfAFileThatCannotBeReadSaysWhy) {
+  const fs::path big = p.folder / "big.FUN";
+  WriteFileBytes(big, PaddedTo(std::string(kHeader) + "[function]\r\n1f\r\n[", kOneMiB + 1));
+  const fs::path pipe = p.folder / "pipe.DAT";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(p.folder / "folder.FUN");
+  const fs::path zero = p.folder / "zero", random = p.folder / "urandom";
+  ASSERT_EQ(::mknod(zero.c_str(), S_IFCHR | 0666, ::makedev(1, 5)), 0);
+  ASSERT_EQ(::mknod(random.c_str(), S_IFCHR | 0666, ::makedev(1, 9)), 0);
+  fs::create_symlink(zero, p.folder / "zero.FUN");
+  fs::create_symlink(random, p.folder / "urandom.DAT");
+  const std::string heading = "ファイルを読み込めません。\n";
+  const struct {
+    unsigned command;
+    fs::path file;
+    std::string text;
+  } cases[] = {
+      {kOpenFunctionsCommand, big,
+       heading + big.string() +
+           "\nファイルが大きすぎます（1048577 バイト。上限は 1048576 バイトです）。"},
+      {kOpenPatternCommand, pipe,
+       heading + pipe.string() + "\n通常のファイルではなく、名前付きパイプ（FIFO）です。"},
+      {kOpenFunctionsCommand, p.folder / "folder.FUN",
+       heading + (p.folder / "folder.FUN").string() + "\n通常のファイルではなく、フォルダーです。"},
+      {kOpenFunctionsCommand, p.folder / "zero.FUN",
+       heading + (p.folder / "zero.FUN").string() + "\n（リンク先: " + zero.string() +
+           "）\n通常のファイルではなく、キャラクターデバイスです。"},
+      {kOpenPatternCommand, p.folder / "urandom.DAT",
+       heading + (p.folder / "urandom.DAT").string() + "\n（リンク先: " + random.string() +
+           "）\n通常のファイルではなく、キャラクターデバイスです。"},
+  };
+  p.Shuffle(9u);
+  const CubeModel cube = Cube();
+  const MoveListSet lists = Game().List.MoveLists;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    p.host.boxesShown.clear();
+    ChooseFile(c.command, c.file);
+    ASSERT_EQ(p.host.boxesShown.size(), 1u);
+    EXPECT_EQ(p.host.boxesShown[0].text, c.text);
+    EXPECT_EQ(p.host.boxesShown[0].icon, Icon::Stop);
+    EXPECT_EQ(p.host.boxesShown[0].buttons, Buttons::Ok);
+  }
+  EXPECT_EQ(Cube(), cube);
+  EXPECT_EQ(Game().List.MoveLists, lists);
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+  ExpectTheGamePlaysOn(p);
 }
 
 // The default function file behind a loop of links is one that cannot be opened.

@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/regular_file.h"
 #include "platform/scripted_file_system.h"
@@ -44,6 +48,8 @@ class AtomicSave : public ::testing::Test {
   ScriptedFileSystem files_;
 };
 
+// Each failure once with the new file unnamed until its commit, and once where the file system
+// has no unnamed files and the new file is written under a hidden name.
 TEST_F(AtomicSave, AnyFailedCallKeepsTheOldFile) {
   struct Case {
     FileCall call;
@@ -52,26 +58,119 @@ TEST_F(AtomicSave, AnyFailedCallKeepsTheOldFile) {
   const Case cases[] = {
       {FileCall::Stat, EIO},     {FileCall::Access, EACCES}, {FileCall::Open, EMFILE},
       {FileCall::Fchmod, EPERM}, {FileCall::Write, ENOSPC},  {FileCall::Fsync, EIO},
-      {FileCall::Close, EIO},    {FileCall::Rename, EBUSY},
+      {FileCall::Linkat, EIO},   {FileCall::Close, EIO},     {FileCall::Rename, EBUSY},
   };
   const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::strerror(c.error));
-    WriteFileBytes(file_, "old");
-    fs::permissions(file_, mode);
-    files_.FailNext(c.call, c.error);
-    const FileSave saved = SaveFileAtomically(file_, "new", files_);
-    EXPECT_FALSE(saved.Saved());
-    EXPECT_EQ(saved.error, std::error_code(c.error, std::generic_category()));
-    // Seen there, unless the look itself failed.
-    EXPECT_EQ(saved.found, c.call == FileCall::Stat ? FileKind::Missing : FileKind::Regular);
-    EXPECT_EQ(FileBytes(file_), "old");
-    EXPECT_EQ(fs::status(file_).permissions(), mode);
-    EXPECT_EQ(Entries(), 1) << "no temporary left";
+  for (const bool unnamed : {true, false}) {
+    for (const Case& c : cases) {
+      // Before the new file, or only for an unnamed one.
+      const bool eitherWay = c.call == FileCall::Stat || c.call == FileCall::Access;
+      if (!unnamed && (eitherWay || c.call == FileCall::Linkat)) continue;
+      SCOPED_TRACE(std::string(unnamed ? "unnamed, " : "named, ") + std::strerror(c.error));
+      WriteFileBytes(file_, "old");
+      fs::permissions(file_, mode);
+      if (!unnamed) files_.FailNext(FileCall::Open, EOPNOTSUPP);
+      files_.FailNext(c.call, c.error);
+      const FileSave saved = SaveFileAtomically(file_, "new", files_);
+      EXPECT_FALSE(saved.Saved());
+      EXPECT_EQ(saved.error, std::error_code(c.error, std::generic_category()));
+      // Seen there, unless the look itself failed.
+      EXPECT_EQ(saved.found, c.call == FileCall::Stat ? FileKind::Missing : FileKind::Regular);
+      EXPECT_EQ(FileBytes(file_), "old");
+      EXPECT_EQ(fs::status(file_).permissions(), mode);
+      EXPECT_EQ(Entries(), 1) << "no temporary left";
+    }
   }
   EXPECT_TRUE(SaveFileAtomically(file_, "new", files_).Saved()) << "each failure once";
   EXPECT_EQ(FileBytes(file_), "new");
   EXPECT_EQ(fs::status(file_).permissions(), mode);
+}
+
+// Counts what the folder holds at each write of the new file's bytes.
+class WatchedFileSystem : public ScriptedFileSystem {
+ public:
+  explicit WatchedFileSystem(fs::path folder) : folder_(std::move(folder)) {}
+  ssize_t Write(int fd, const void* bytes, std::size_t size) override {
+    entriesAtWrite.push_back(std::distance(fs::directory_iterator(folder_), {}));
+    return ScriptedFileSystem::Write(fd, bytes, size);
+  }
+  std::vector<long> entriesAtWrite;
+
+ private:
+  fs::path folder_;
+};
+
+// While it is written the new file has no name, so nothing is there to be left behind; where
+// the file system cannot do that, the hidden name is used and the save still works.
+TEST_F(AtomicSave, TheNewFileHasNoNameUntilItIsWhole) {
+  WriteFileBytes(file_, "old");
+  WatchedFileSystem watched(folder_);
+  ASSERT_TRUE(SaveFileAtomically(file_, "new", watched).Saved());
+  EXPECT_EQ(watched.entriesAtWrite, std::vector<long>{1});
+  for (const int refusal : {EOPNOTSUPP, EISDIR}) {
+    watched.entriesAtWrite.clear();
+    watched.FailNext(FileCall::Open, refusal);
+    ASSERT_TRUE(SaveFileAtomically(file_, std::to_string(refusal), watched).Saved());
+    EXPECT_EQ(watched.entriesAtWrite, std::vector<long>{2}) << "the hidden name beside it";
+    EXPECT_EQ(FileBytes(file_), std::to_string(refusal));
+    EXPECT_EQ(Entries(), 1);
+  }
+}
+
+// A pid that ran and has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// What killed saves left is removed at the next save of that file, and only that: not the
+// temporaries of processes that still run (a save of theirs may be going on), nor those of
+// other files, nor names that only look alike.
+TEST_F(AtomicSave, TemporariesOfEndedProcessesGoAtTheNextSave) {
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string ours = std::to_string(::getpid());
+  const std::vector<std::string> stale = {".mine.FUN." + ended + ".0",
+                                          ".mine.FUN." + ended + ".17"};
+  const std::vector<std::string> kept = {
+      ".mine.FUN." + ours + ".3",  ".mine.FUN.1.0",      ".other.FUN." + ended + ".0",
+      ".mine.FUN." + ended + ".x", ".mine.FUN." + ended, "mine.FUN." + ended + ".0",
+  };
+  for (const auto& names : {stale, kept})
+    for (const std::string& name : names) WriteFileBytes(folder_ / name, "litter");
+  ASSERT_TRUE(SaveFileAtomically(file_, "new", files_).Saved());
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+  EXPECT_EQ(Entries(), 1 + static_cast<long>(kept.size()));
+
+  // Where the folder cannot be listed the save goes on without the clean-up.
+  WriteFileBytes(folder_ / stale[0], "litter");
+  files_.FailNext(FileCall::ReadFolder, EACCES);
+  ASSERT_TRUE(SaveFileAtomically(file_, "newer", files_).Saved());
+  EXPECT_TRUE(fs::exists(folder_ / stale[0]));
+}
+
+// Saves killed at random moments leave the old file or the new one, whole; the next save of the
+// file leaves nothing else in the folder.
+TEST_F(AtomicSave, AKilledSaveLeavesAWholeFileAndNoLitter) {
+  const std::string first(64 * 1024, 'a'), second(64 * 1024, 'b');
+  WriteFileBytes(file_, first);
+  std::mt19937 random(20261220);
+  for (int round = 0; round < 40; ++round) {
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+      for (unsigned n = 0;; ++n)
+        SaveFileAtomically(file_, n % 2 ? first : second, RealFileSystem());
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    const std::string now = FileBytes(file_);
+    ASSERT_TRUE(now == first || now == second) << "round " << round << ": " << now.size();
+  }
+  ASSERT_TRUE(SaveFileAtomically(file_, "new", RealFileSystem()).Saved());
+  EXPECT_EQ(Entries(), 1);
 }
 
 TEST_F(AtomicSave, AFailedSaveUnderANewNameMakesNoFile) {
