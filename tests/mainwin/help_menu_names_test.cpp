@@ -55,7 +55,7 @@ std::string WordBefore(const std::string& text, std::size_t end) {
   std::size_t begin = text.find_last_of(" \n>(", end - 1);
   begin = begin == std::string::npos ? 0 : begin + 1;
   std::string word = text.substr(begin, end - begin);
-  for (std::string_view mark : {"(", "、", ":", "「"})
+  for (std::string_view mark : {"(", "、", "。", ":", "「"})
     if (const std::size_t at = word.rfind(mark); at != std::string::npos)
       word = word.substr(at + mark.size());
   return word;
