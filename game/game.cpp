@@ -56,12 +56,30 @@ Outcome Game::Apply(const Request& request) {
   return std::visit([this](const auto& r) { return Handle(r); }, request);
 }
 
+namespace {
+
+bool LoadsFunctions(const Request& request) {
+  return std::holds_alternative<request::LoadFunctions>(request);
+}
+
+}  // namespace
+
 // Applied later, its lock-outs hold as then: automatic play begun meanwhile owns the cube, and
 // every whole-cube change is locked out during it.
 Outcome Game::WhenStill(const Request& request) {
   if (!state_.TurnBusy()) return Apply(request);
-  waiting_ = request;
+  std::erase_if(waiting_, [&](const Request& held) {
+    return LoadsFunctions(held) == LoadsFunctions(request);
+  });
+  waiting_.push_back(request);
   return {};
+}
+
+Outcome Game::ApplyWaiting() {
+  Outcome out;
+  if (state_.TurnBusy()) return out;
+  for (const Request& held : std::exchange(waiting_, {})) out.Append(Apply(held));
+  return out;
 }
 
 void Game::StartPlayerTurn(int move) {
@@ -89,7 +107,7 @@ Outcome Game::Handle(const request::Reset& r) {
 }
 
 // Everything back to the start, but the viewer, the pause, the slots, the filter and the
-// resolution; a change waiting for a still cube is dropped.
+// resolution; a change of the cube waiting for a still cube is dropped.
 Outcome Game::ResetAll() {
   RecorderState& recorder = state_.Recorder;
   recorder.Recording = false;
@@ -103,11 +121,12 @@ Outcome Game::ResetAll() {
   automatic.StepNo = 0;
   state_.Turn.CurMove = 0;
   state_.Turn.TicksLeft = 0;
-  waiting_.reset();
+  std::erase_if(waiting_, [](const Request& held) { return !LoadsFunctions(held); });
   cube_.ResetCube();
   CubeChanged();
   Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::ResetElements);
+  out.Append(ApplyWaiting());  // a function file opened meanwhile: nothing plays now
   return out;
 }
 
@@ -266,10 +285,7 @@ Outcome Game::Handle(const request::TurnDone& r) {
     out.Show(PanelElement::MoveButton, r.move);
   }
   out.Show(PanelElement::StickerMap);
-  if (waiting_ && !state_.TurnBusy()) {
-    const Request change = *std::exchange(waiting_, std::nullopt);
-    out.Append(Apply(change));
-  }
+  out.Append(ApplyWaiting());
   return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "game/requests.h"
 #include "game/turn_loop.h"
@@ -36,9 +37,10 @@ class Game {
   // Whether `request` would be refused now: automatic play, a turn or a list under way, each
   // request as the player's source of it allows.
   bool Refuses(const Request& request) const;
-  // A change of the whole cube: applied now, or once no turn animates and no list plays, so
-  // that no layer goes on animating over a cube changed beneath it. One waits at a time, the
-  // latest; a reset drops it, and so does automatic play running when it would be applied.
+  // A change of the whole cube or of the function slots: applied now, or once no turn animates
+  // and no list plays, so that no layer goes on animating over a cube changed beneath it and no
+  // list plays moves loaded over it. Of each kind the latest waits; a reset drops a waiting
+  // change of the cube, and automatic play running when it would be applied refuses it.
   Outcome WhenStill(const Request& request);
 
   // One paint's turn phase: `draw` gets the cube as this paint shows it.
@@ -82,6 +84,7 @@ class Game {
   Outcome Handle(const request::RepeatZoom& r);
   Outcome Handle(const request::TurnDone& r);
   Outcome ResetAll();
+  Outcome ApplyWaiting();
   void StartPlayerTurn(int move);
   void CubeChanged() { committed_ = cube_.TakePosition(); }
 
@@ -89,7 +92,7 @@ class Game {
   CubeModel cube_;
   GameState state_;
   CubeModel::Position committed_ = cube_.TakePosition();
-  std::optional<Request> waiting_;  // a whole-cube change held till the cube stands still
+  std::vector<Request> waiting_;  // held till the cube stands still, in the order asked
   TurnLoop loop_{state_, cube_};
 };
 

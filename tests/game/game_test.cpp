@@ -138,6 +138,34 @@ TEST(Game, AWholeCubeChangeWaitsForTheCubeToStandStill) {
   }
 }
 
+// A function file opened while a turn animates waits too, beside a waiting change of the cube
+// rather than in its place; both come in, in the order chosen, when the turn ends. A reset drops
+// the cube's change and takes the functions in at once, since nothing plays after it.
+TEST(Game, AFunctionLoadWaitsBesideAWholeCubeChange) {
+  const FunctionSlots loaded = SlotsWith(7, {9, 10});
+  StickerGrid grid = CubeModel().Sticker();
+  std::swap(grid[0][0], grid[1][0]);
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "then a reset" : "the turn ends");
+    NullDisplay d;
+    d.Apply(request::PlayerTurn{3, TurnSource::Key});
+    d.WhenStill(request::SetGrid{grid, false});
+    d.WhenStill(request::LoadFunctions{loaded});
+    EXPECT_TRUE(d.State().List.SlotEmpty(7)) << "held";
+    if (reset) {
+      const Outcome outcome = d.Apply(request::Reset{.now = true});
+      EXPECT_EQ(d.Cube(), CubeModel()) << "the grid was dropped";
+      EXPECT_EQ(std::count(outcome.begin(), outcome.end(),
+                           ElementChange{PanelElement::AllFunctionButtons}),
+                1);
+    } else {
+      d.Settle();
+      EXPECT_EQ(d.Cube().Sticker(), grid);
+    }
+    EXPECT_EQ(d.State().List.MoveLists[7][1], 10) << "the functions came in";
+  }
+}
+
 // The position of the last commit, whatever a layer shows part-way; putting it back leaves no
 // turn animating and no list playing.
 TEST(Game, ThePositionIsTheCubeAsOfItsLastCommit) {
