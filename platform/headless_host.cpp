@@ -127,7 +127,7 @@ std::optional<std::filesystem::path> HeadlessHost::ShowFileDialog(
   // The application turns the choice into a cancel then.
   if (next.endFromOutside) app_->EndFromOutside();
   if (!next.chosen) return std::nullopt;
-  return WithDefaultExtension(*next.chosen, request.defaultExtension);
+  return WithDefaultExtensionOnDisk(*next.chosen, request.defaultExtension);
 }
 
 int HeadlessHost::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) {

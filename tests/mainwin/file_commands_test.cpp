@@ -223,6 +223,15 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
 
 // Function > Save writes slots up to the last that holds moves; Function > Open replaces all
 // fifteen, leaves a recording and the unsaved mark alone, and refuses a file without its marker.
+// A name chosen without its extension finds the file whatever the extension's case, in the
+// headless host as in the real dialog.
+TEST_F(FileCommandsTest, ANameWithoutItsExtensionFindsTheFileInAnyCase) {
+  WriteFileBytes(p.folder / "mine.fun", std::string(kHeader) + "[function]\r\n\r\n2f,3r\r\n");
+  ChooseFile(kOpenFunctionsCommand, p.folder / "mine");
+  EXPECT_TRUE(p.host.boxesShown.empty());
+  EXPECT_EQ(Game().List.MoveLists[1][1], 11);
+}
+
 TEST_F(FileCommandsTest, FunctionFilesSaveAndOpen) {
   p.EmptySlots();
   p.FillSlot(4, {0, 10, 21});
