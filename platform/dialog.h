@@ -4,7 +4,8 @@
 // kinds, texts and places in dialog units; a window-free logic object holds the dialog's state
 // and answers its set-up, clicks and scroll actions. The Qt host builds a real dialog from the
 // template, the headless host runs a test's script against it. Like a message box, an open
-// dialog keeps the pump running.
+// dialog keeps the pump running. Both hosts take the keyboard by one set of rules, the
+// session's stops (platform/dialog_session.h).
 
 #include <span>
 #include <string_view>
