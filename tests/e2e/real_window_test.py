@@ -11,8 +11,8 @@ File > Exit asks, and OK quits with status 0 and writes the settings file.
 Phase 2 (pit=0, one degree per paint): the idle game paints nothing, and one quarter turn is
 exactly 90 cube-view paints, at most one per display frame; the window manager's close asks too,
 and OK quits.
-Phase 3 (ending from outside): SIGTERM ends the running game with status 0 and the settings
-written; and while the start-up message box about an unusable settings file is open, too. An X
+Phase 3 (ending from outside): SIGTERM ends the running game, its help open, with status 0 and
+the settings written; and while the start-up message box about an unusable settings file is open, too. An X
 server of its own that ends under the running game, after a window move: the settings file gets
 the move.
 Phase 4: a click on a move button and one on a touch zone each turn their layer.
@@ -711,16 +711,18 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
         checks.that(len(frozen) == 1, "P, then R: the turn stops after its first paint",
                     f"{len(frozen)} presents")
         game.key("shift+F1")
-        game.settle()
-        resumed = game.presents("QuivaneChild", mark)
-        checks.that(len(resumed) == 6, "Shift+F1 is a command of the main window: the turn ends",
-                    f"{len(resumed)} presents in all")
+        # The turn goes on once the help is open, which under the sanitizers takes longer than
+        # the quiet time of a settle.
         helps = []
         deadline = time.monotonic() + 5
         while not helps and time.monotonic() < deadline:
             helps = xdotool(game.env, "search", "--onlyvisible", "--name", "Quivane ヘルプ",
                             check=False).split()
             time.sleep(0.1)
+        game.settle()
+        resumed = game.presents("QuivaneChild", mark)
+        checks.that(len(resumed) == 6, "Shift+F1 is a command of the main window: the turn ends",
+                    f"{len(resumed)} presents in all")
         checks.that(len(helps) == 1, "Shift+F1 opens the help window at its contents",
                     f"{len(helps)} windows")
         if helps:
@@ -844,6 +846,17 @@ def phase_end_from_outside(binary, work, display, slow, checks):
     game.write_settings("[QUIVANE]\npit=2\n")
     try:
         game.start(checks)
+        # With the help open and laid out, so that the sanitizer build's leak check covers
+        # what the help window leaves at the end.
+        game.key("shift+F1")
+        helps = []
+        deadline = time.monotonic() + 5
+        while not helps and time.monotonic() < deadline:
+            helps = xdotool(game.env, "search", "--onlyvisible", "--name", "Quivane ヘルプ",
+                            check=False).split()
+            time.sleep(0.1)
+        checks.that(len(helps) == 1, "Shift+F1 opens the help before the SIGTERM")
+        time.sleep(1.0 if slow else 0.2)
         if game.end_by_signal(checks, signal.SIGTERM, "to the running game"):
             settings = read(game.ini).split()
             checks.that("pit=2" in settings and "cx=600" in settings,
@@ -879,6 +892,10 @@ def phase_display_ends(binary, work, slow, checks):
     and the settings file still gets the window's last move."""
     xvfb, display = start_xvfb(work)
     game = Game(binary, work, "display-ends", display, slow)
+    # Qt's exit() leaves every object of the run in place, so a leak check there means nothing;
+    # the address checks stay.
+    game.env["ASAN_OPTIONS"] = ":".join(
+        o for o in (os.environ.get("ASAN_OPTIONS"), "detect_leaks=0") if o)
     game.write_settings("[QUIVANE]\npit=2\n")
     try:
         game.start(checks)
