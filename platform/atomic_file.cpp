@@ -37,9 +37,10 @@ std::error_code WriteAll(FileSystem& files, int fd, std::string_view bytes) {
 
 // The hidden name a new file has beside `file` between its link and the rename, and that a
 // save without an unnamed file keeps it under while it is written: ".NAME.<pid>.<n>".
-std::string TemporaryName(const fs::path& file, unsigned serial) {
+std::string TemporaryName(const fs::path& file) {
+  static unsigned serial = 0;
   return (file.parent_path() / ("." + file.filename().string() + "." + std::to_string(::getpid()) +
-                                "." + std::to_string(serial)))
+                                "." + std::to_string(serial++)))
       .string();
 }
 
@@ -88,9 +89,8 @@ int CreateUnnamed(FileSystem& files, const fs::path& file) {
 // A new, empty file beside `file`, with a name nobody else uses; its mode follows the umask.
 int CreateNamed(FileSystem& files, const fs::path& file, std::string& name,
                 std::error_code& error) {
-  static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = TemporaryName(file, serial++);
+    name = TemporaryName(file);
     const int fd = files.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
@@ -101,10 +101,9 @@ int CreateNamed(FileSystem& files, const fs::path& file, std::string& name,
 
 // Gives the unnamed file `fd` a hidden name beside `file`, which the rename then moves over it.
 std::error_code LinkUnnamed(FileSystem& files, int fd, const fs::path& file, std::string& name) {
-  static unsigned serial = 0;
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = TemporaryName(file, serial++);
+    name = TemporaryName(file);
     if (files.Linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
       return {};
     if (errno == EEXIST) continue;
@@ -113,8 +112,9 @@ std::error_code LinkUnnamed(FileSystem& files, int fd, const fs::path& file, std
       return {};
     break;
   }
+  const std::error_code error = LastError();
   name.clear();
-  return LastError();
+  return error;
 }
 
 // So that the rename itself survives a power cut. The new file is in place by now, so a

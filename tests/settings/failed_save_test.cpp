@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -80,6 +82,24 @@ TEST(FailedSave, KeepsTheOldFileAndSaysWhy) {
     p.app.reset();
     EXPECT_EQ(p.host.boxesShown.size(), 1u);
   }
+}
+
+// What a settings save killed by the system left beside the file goes at the next run's save;
+// one of a copy of the game still running stays.
+TEST(FailedSave, WhatAKilledSaveLeftGoesAtTheNextSave) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  HeadlessProgram p(kOldFile);
+  const fs::path stale = p.folder / (".QUIVANE.INI." + std::to_string(ended) + ".0");
+  const fs::path running = p.folder / ".QUIVANE.INI.1.0";
+  for (const fs::path& litter : {stale, running}) std::ofstream(litter) << "cut off";
+  p.app->Options.Pit = 3;
+  p.app.reset();
+  EXPECT_NE(FileBytes(p.SettingsFile()).find("pit=3\r\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_EQ(Entries(p.folder), 2);
 }
 
 // Real failures, where this machine lets the test mount file systems of its own: a tiny full
