@@ -29,12 +29,14 @@ FileCommands::FileCommands(Window& mainWindow, const Game& game, Panel& panel)
       openPattern_(FileDialogKind::Open, std::string(kPatternFilter), "DAT"),
       savePattern_(FileDialogKind::Save, std::string(kPatternFilter), "DAT") {}
 
-// A file the player chose and that is there but cannot be used is refused with its reason, as
-// at start-up; one that is not there at all is not worth a box.
 std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
   FileRead found = ReadRegularFile(file, kOutsideFileLimit, main_.App().host().Files());
   if (found.WasRead()) return std::move(found.bytes);
-  if (found.kind != FileKind::Missing || found.error)
+  // A file that cannot be opened is passed over without a word; one that is there but is no
+  // file of ours to read (too large, a device, a FIFO, a folder) is named with the reason.
+  const bool notOurs =
+      found.tooLarge || (found.kind != FileKind::Missing && found.kind != FileKind::Regular);
+  if (notOurs)
     main_.App().MessageBox(&main_,
                            "ファイルを読み込めません。\n" + FilePlaceText(file, found.target) +
                                "\n" + UnreadText(found),

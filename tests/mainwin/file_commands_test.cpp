@@ -433,18 +433,14 @@ TEST_F(FileCommandsTest, ALoopOfLinksIsRefusedAndTheGamePlaysOn) {
   const MoveListSet lists = Game().List.MoveLists;
   ChooseFile(kOpenFunctionsCommand, p.folder / "a.FUN");
   ChooseFile(kOpenPatternCommand, p.folder / "a.DAT");
-  ASSERT_EQ(p.host.boxesShown.size(), 2u);
-  EXPECT_EQ(p.host.boxesShown[1].text,
-            "ファイルを読み込めません。\n" + (p.folder / "a.DAT").string() +
-                "\nシンボリックリンクが循環しているか、多すぎます（Too many levels of symbolic "
-                "links）。");
+  EXPECT_TRUE(p.host.boxesShown.empty()) << "a file that cannot be opened is passed over";
   EXPECT_EQ(Game().List.MoveLists, lists);
   ExpectTheGamePlaysOn(p);
 }
 
 // A folder the player may not search: the look at the file fails, so the save is refused with
-// its reason, and no claim about an old file the program could not see; an open is refused
-// with its reason too.
+// its reason, and no claim about an old file the program could not see; an open of a file that
+// cannot be opened passes over it without a word.
 TEST_F(FileCommandsTest, AFolderThatMayNotBeSearchedIsRefusedAndTheGamePlaysOn) {
   const fs::path locked = p.folder / "locked";
   fs::create_directory(locked);
@@ -465,10 +461,7 @@ TEST_F(FileCommandsTest, AFolderThatMayNotBeSearchedIsRefusedAndTheGamePlaysOn) 
   p.host.boxesShown.clear();
   const MoveListSet lists = Game().List.MoveLists;
   ChooseFile(kOpenFunctionsCommand, locked / "old.FUN");
-  ASSERT_EQ(p.host.boxesShown.size(), 1u);
-  EXPECT_EQ(p.host.boxesShown[0].text, "ファイルを読み込めません。\n" +
-                                           (locked / "old.FUN").string() +
-                                           "\n読み取りが許可されていません（Permission denied）。");
+  EXPECT_TRUE(p.host.boxesShown.empty());
   EXPECT_EQ(Game().List.MoveLists, lists);
   ExpectTheGamePlaysOn(p);
 }
