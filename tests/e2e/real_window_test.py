@@ -344,6 +344,19 @@ class Game:
             start_new_session=True,
         )
 
+    def help_windows(self):
+        return xdotool(self.env, "search", "--onlyvisible", "--name", "Quivane ヘルプ",
+                       check=False).split()
+
+    def wait_for_help(self, limit=5.0):
+        """The help window once it is shown, which under the sanitizers takes a while."""
+        deadline = time.monotonic() + limit
+        helps = self.help_windows()
+        while not helps and time.monotonic() < deadline:
+            time.sleep(0.1)
+            helps = self.help_windows()
+        return helps
+
     def visible_windows(self, title):
         found = xdotool(self.env, "search", "--onlyvisible", "--name", f"^{title}$", check=False)
         return [int(w) for w in found.split()]
@@ -713,12 +726,7 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
         game.key("shift+F1")
         # The turn goes on once the help is open, which under the sanitizers takes longer than
         # the quiet time of a settle.
-        helps = []
-        deadline = time.monotonic() + 5
-        while not helps and time.monotonic() < deadline:
-            helps = xdotool(game.env, "search", "--onlyvisible", "--name", "Quivane ヘルプ",
-                            check=False).split()
-            time.sleep(0.1)
+        helps = game.wait_for_help()
         game.settle()
         resumed = game.presents("QuivaneChild", mark)
         checks.that(len(resumed) == 6, "Shift+F1 is a command of the main window: the turn ends",
@@ -729,8 +737,7 @@ def phase_picture_and_turn(binary, work, display, slow, checks):
             time.sleep(0.3)  # mapped and ready for input
             xdotool(game.env, "key", "--window", helps[0], "Escape", check=False)
             time.sleep(0.3)
-            left = xdotool(game.env, "search", "--onlyvisible", "--name", "Quivane ヘルプ",
-                           check=False).split()
+            left = game.help_windows()
             checks.that(not left, "Esc closes the help window", f"{len(left)} left")
 
         # Function shares File's F: Alt+F opens File every time, and Esc, Esc go back.
@@ -849,12 +856,7 @@ def phase_end_from_outside(binary, work, display, slow, checks):
         # With the help open and laid out, so that the sanitizer build's leak check covers
         # what the help window leaves at the end.
         game.key("shift+F1")
-        helps = []
-        deadline = time.monotonic() + 5
-        while not helps and time.monotonic() < deadline:
-            helps = xdotool(game.env, "search", "--onlyvisible", "--name", "Quivane ヘルプ",
-                            check=False).split()
-            time.sleep(0.1)
+        helps = game.wait_for_help()
         checks.that(len(helps) == 1, "Shift+F1 opens the help before the SIGTERM")
         time.sleep(1.0 if slow else 0.2)
         if game.end_by_signal(checks, signal.SIGTERM, "to the running game"):
