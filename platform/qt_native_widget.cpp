@@ -51,7 +51,9 @@ void NativeWidget::paintEvent(QPaintEvent*) {
   LogPaint("shown", window_.Title());
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(0, 0, ImageOf(window_.Surface()));
+  // The picture is in device pixels; at the widget's own ratio this copies them one for one.
+  const Bitmap& surface = window_.Surface();
+  painter.drawImage(QRect(0, 0, surface.Width(), surface.Height()), ImageOf(surface));
 }
 
 void NativeWidget::resizeEvent(QResizeEvent*) {
