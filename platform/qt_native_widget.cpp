@@ -41,13 +41,15 @@ NativeWidget::~NativeWidget() {
   window_.native = nullptr;
 }
 
-// A picture in the backing store is already what Qt shows; one Qt has replaced is drawn again.
+// A picture in the backing store is already what Qt shows; one Qt has replaced, or one of another
+// density than the screen's, is drawn again.
 void NativeWidget::paintEvent(QPaintEvent*) {
   if (!window_.HasSurface()) return;
   if (storeSerial != 0) {
     if (SurfaceLost(*this)) window_.Invalidate(true);
     return;
   }
+  if (SurfaceLost(*this)) window_.Invalidate(true);  // shown meanwhile at the old density
   LogPaint("shown", window_.Title());
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);

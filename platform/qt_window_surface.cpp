@@ -114,7 +114,8 @@ bool EndStoreDrawing(NativeWidget& widget, const Rect& area) {
 }
 
 bool SurfaceLost(NativeWidget& widget) {
-  if (widget.storeSerial == 0) return false;
+  if (widget.storeSerial == 0)
+    return widget.PlatformWindow().Surface().Ratio() != SurfaceRatio(widget);
   QImage* image = DrawableStoreImage(*widget.window(), false);
   return image == nullptr || SerialOf(*image) != widget.storeSerial;
 }

@@ -23,7 +23,8 @@ void BeginStoreDrawing(NativeWidget& widget, const Rect& area);
 // from its next paint.
 bool EndStoreDrawing(NativeWidget& widget, const Rect& area);
 
-// Whether the picture last drawn is no longer in the backing store (Qt made a new one).
+// Whether the picture last drawn is no longer what the window can show: it is no longer in the
+// backing store (Qt made a new one), or the window went to a screen of another density.
 bool SurfaceLost(NativeWidget& widget);
 
 }  // namespace quivane::platform
