@@ -25,12 +25,16 @@ std::string SizeLabel(int width, int height) {
 }
 
 // The paint under test is the view's real one: invalidate, and let the pump deliver it together
-// with the notice it posts, as the game does after every redraw request.
+// with the notice it posts, as the game does after every redraw request. The third argument is
+// the screen's device pixel ratio: at 2 the frame's logical size has four times the pixels.
 void BM_ViewPaint(benchmark::State& state) {
   const int frameWidth = static_cast<int>(state.range(0));
   const int frameHeight = static_cast<int>(state.range(1));
+  const int ratio = static_cast<int>(state.range(2));
   {
-    testing::HeadlessProgram program;  // the default settings, in a folder of its own
+    // The default settings, in a folder of its own.
+    testing::HeadlessProgram program({},
+                                     [ratio](platform::HeadlessHost& h) { h.pixelRatio = ratio; });
     QuivaneApp& app = *program.app;
     platform::HeadlessHost& host = program.host;
     app.Frame().MoveWindow({0, 0, frameWidth, frameHeight});
@@ -38,7 +42,7 @@ void BM_ViewPaint(benchmark::State& state) {
 
     const platform::Rect client = app.View().ClientRect();
     state.SetLabel("view " + SizeLabel(client.Width(), client.Height()) + " in frame " +
-                   SizeLabel(frameWidth, frameHeight));
+                   SizeLabel(frameWidth, frameHeight) + " at ratio " + std::to_string(ratio));
     state.counters["width"] = client.Width();
     state.counters["height"] = client.Height();
 
@@ -54,11 +58,14 @@ void BM_ViewPaint(benchmark::State& state) {
   }
 }
 // The frame at the three sizes the game is measured at; the view is 70 % of the client area.
+// Full HD at ratio 2 has the device pixels of the 4K frame at 1.
 BENCHMARK(BM_ViewPaint)
-    ->Args({600, 450})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->ArgNames({"frame_w", "frame_h"})
+    ->Args({600, 450, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 1})
+    ->Args({600, 450, 2})
+    ->Args({1920, 1080, 2})
+    ->ArgNames({"frame_w", "frame_h", "ratio"})
     ->Unit(benchmark::kMicrosecond);
 
 // A whole paint of the main window, the function panel, at the frame size the window system
@@ -66,22 +73,26 @@ BENCHMARK(BM_ViewPaint)
 void BM_MainWindowPaint(benchmark::State& state) {
   const int frameWidth = static_cast<int>(state.range(0));
   const int frameHeight = static_cast<int>(state.range(1));
-  testing::HeadlessProgram program;
+  const int ratio = static_cast<int>(state.range(2));
+  testing::HeadlessProgram program({},
+                                   [ratio](platform::HeadlessHost& h) { h.pixelRatio = ratio; });
   QuivaneApp& app = *program.app;
   app.Frame().MoveWindow({0, 0, frameWidth, frameHeight});
   program.host.RunUntilIdle();
   const platform::Rect client = app.Main().ClientRect();
-  state.SetLabel("main window " + SizeLabel(client.Width(), client.Height()));
+  state.SetLabel("main window " + SizeLabel(client.Width(), client.Height()) + " at ratio " +
+                 std::to_string(ratio));
   for (auto _ : state) {
     app.Main().Invalidate(false);
     program.host.RunUntilIdle();
   }
 }
 BENCHMARK(BM_MainWindowPaint)
-    ->Args({600, 450})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->ArgNames({"frame_w", "frame_h"})
+    ->Args({600, 450, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 1})
+    ->Args({1920, 1080, 2})
+    ->ArgNames({"frame_w", "frame_h", "ratio"})
     ->Unit(benchmark::kMicrosecond);
 
 // The cube alone, drawn as the view draws it at this size, for the share of a paint it takes.

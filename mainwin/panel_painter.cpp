@@ -77,22 +77,28 @@ const Bitmap& PanelPainter::Look(PlainButton button, bool pressed) const {
 }
 
 // Only the pressed looks are drawn by a border one pixel wide, which a plain shrink may drop.
-const Bitmap* PanelPainter::ShrunkPressedLook(const Bitmap& look, int width, int height) const {
+// Whether it shrinks goes by device pixels: a button smaller than its look may show it whole on a
+// screen of higher density.
+const Bitmap* PanelPainter::ShrunkPressedLook(const Bitmap& look, int width, int height,
+                                              int ratio) const {
   const bool pressed = &look == &bitmaps_.ButtonDown || &look == &bitmaps_.WideButtonDown ||
                        &look == &bitmaps_.ResetDown;
-  if (!pressed || width <= 0 || height <= 0 || (width >= look.Width() && height >= look.Height()))
+  if (!pressed || width <= 0 || height <= 0 ||
+      (width * ratio >= look.Width() * look.Ratio() &&
+       height * ratio >= look.Height() * look.Ratio()))
     return nullptr;
   for (const ShrunkLook& kept : shrunk_)
-    if (kept.look == &look && kept.picture.Width() == width && kept.picture.Height() == height)
+    if (kept.look == &look && kept.picture.Width() == width && kept.picture.Height() == height &&
+        kept.picture.Ratio() == ratio)
       return &kept.picture;
   constexpr std::size_t kKept = 32;  // a window shows a few sizes; resizing makes new ones
   if (shrunk_.size() >= kKept) shrunk_.clear();
-  shrunk_.push_back({&look, ShrunkKeepingBlack(look, width, height)});
+  shrunk_.push_back({&look, ShrunkKeepingBlack(look, width, height, ratio)});
   return &shrunk_.back().picture;
 }
 
 void PanelPainter::DrawButton(DeviceContext& dc, const Rect& r, const Bitmap& look) const {
-  if (const Bitmap* shrunk = ShrunkPressedLook(look, r.Width(), r.Height())) {
+  if (const Bitmap* shrunk = ShrunkPressedLook(look, r.Width(), r.Height(), dc.Ratio())) {
     dc.Copy(r.left, r.top, r.Width(), r.Height(), *shrunk, 0, 0);
     return;
   }

@@ -79,9 +79,9 @@ class PanelPainter {
   void DrawOutline(platform::DeviceContext& dc, const Rect& r) const;
   void DrawCell(platform::DeviceContext& dc, const Rect& r, const platform::Brush& brush) const;
 
-  // A pressed look shrunk to a button's size, or nothing when it is copied as it is.
-  const platform::Bitmap* ShrunkPressedLook(const platform::Bitmap& look, int width,
-                                            int height) const;
+  // A pressed look shrunk to a button's size at `ratio`, or nothing when it is copied as it is.
+  const platform::Bitmap* ShrunkPressedLook(const platform::Bitmap& look, int width, int height,
+                                            int ratio) const;
 
   const DrawingTools& tools_;
   const PanelBitmaps& bitmaps_;

@@ -89,6 +89,15 @@ std::vector<std::pair<int, int>> SourceRuns(int source, int target) {
   return runs;
 }
 
+QRect DeviceRect(int ratio, const Rect& r) {
+  return {r.left * ratio, r.top * ratio, r.Width() * ratio, r.Height() * ratio};
+}
+
+// The centre of the device pixels one logical pixel covers.
+QPointF PixelCentre(int ratio, Point p) {
+  return {p.x * ratio + ratio / 2.0, p.y * ratio + ratio / 2.0};
+}
+
 }  // namespace
 
 class DeviceContext::Painter : public QPainter {
@@ -97,18 +106,21 @@ class DeviceContext::Painter : public QPainter {
 };
 
 Bitmap::Bitmap() : store_(std::make_unique<Store>()) {}
-Bitmap::Bitmap(int width, int height)
-    : store_(std::make_unique<Store>(Store{PageAlignedImage(width, height)})) {
-  if (!store_->image.isNull()) FillImage(store_->image, Qt::white);
+Bitmap::Bitmap(int width, int height, int ratio) : store_(std::make_unique<Store>()) {
+  Resize(width, height, ratio);
 }
 Bitmap::~Bitmap() = default;
 Bitmap::Bitmap(Bitmap&&) noexcept = default;
 Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 
-Bitmap Bitmap::Over(unsigned char* pixels, int width, int height, std::ptrdiff_t stride) {
+Bitmap Bitmap::Over(unsigned char* pixels, int width, int height, std::ptrdiff_t stride,
+                    int ratio) {
   Bitmap bitmap;
+  ratio = std::max(ratio, 1);
+  bitmap.store_->ratio = ratio;
   if (pixels != nullptr && width > 0 && height > 0)
-    bitmap.store_->image = QImage(pixels, width, height, stride, QImage::Format_RGB32);
+    bitmap.store_->image =
+        QImage(pixels, width * ratio, height * ratio, stride, QImage::Format_RGB32);
   return bitmap;
 }
 
@@ -134,11 +146,13 @@ bool Bitmap::WritePng(const std::string& path) const {
 
 // Compared as colours: the unused top byte of a 32-bit pixel may differ between pictures.
 bool Bitmap::SamePixels(const Bitmap& other) const {
-  if (Width() != other.Width() || Height() != other.Height()) return false;
-  for (int y = 0; y < Height(); ++y) {
-    const auto* a = reinterpret_cast<const QRgb*>(store_->image.constScanLine(y));
-    const auto* b = reinterpret_cast<const QRgb*>(other.store_->image.constScanLine(y));
-    for (int x = 0; x < Width(); ++x)
+  const QImage& mine = store_->image;
+  const QImage& theirs = other.store_->image;
+  if (mine.size() != theirs.size()) return false;
+  for (int y = 0; y < mine.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(mine.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(theirs.constScanLine(y));
+    for (int x = 0; x < mine.width(); ++x)
       if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) return false;
   }
   return true;
@@ -148,10 +162,13 @@ bool Bitmap::IsNull() const {
   return store_->image.isNull();
 }
 int Bitmap::Width() const {
-  return store_->image.width();
+  return store_->image.width() / store_->ratio;
 }
 int Bitmap::Height() const {
-  return store_->image.height();
+  return store_->image.height() / store_->ratio;
+}
+int Bitmap::Ratio() const {
+  return store_->ratio;
 }
 
 Colour Bitmap::PixelAt(int x, int y) const {
@@ -160,7 +177,12 @@ Colour Bitmap::PixelAt(int x, int y) const {
 }
 
 void Bitmap::Resize(int width, int height) {
-  store_->image = PageAlignedImage(width, height);
+  Resize(width, height, store_->ratio);
+}
+
+void Bitmap::Resize(int width, int height, int ratio) {
+  store_->ratio = std::max(ratio, 1);
+  store_->image = PageAlignedImage(width * store_->ratio, height * store_->ratio);
   if (!store_->image.isNull()) FillImage(store_->image, Qt::white);
 }
 
@@ -179,18 +201,20 @@ DeviceContext::DeviceContext(Bitmap& target)
     : DeviceContext(target, {0, 0, target.Width(), target.Height()}, {}) {}
 
 DeviceContext::DeviceContext(Bitmap& target, const Rect& clip, std::span<const Rect> excluded)
-    : target_(target), painter_(std::make_unique<Painter>(&ImageOf(target))) {
+    : target_(target),
+      ratio_(target.Ratio()),
+      painter_(std::make_unique<Painter>(&ImageOf(target))) {
   painter_->setRenderHint(QPainter::Antialiasing, false);
   // Every picture is opaque, so the default composition copies; with a clip set, Qt also takes
   // its fast path for one-pixel lines.
   open_ = Intersection(clip, {0, 0, target.Width(), target.Height()});
   for (const Rect& r : excluded)
     if (!Intersection(r, open_).IsEmpty()) excluded_.push_back(r);
-  painter_->setClipRect(QRect(open_.left, open_.top, open_.Width(), open_.Height()));
+  painter_->setClipRect(DeviceRect(ratio_, open_));
   SelectPen(pen_);
   painter_->setBrush(Qt::white);
   QFont font = painter_->font();  // a plain bold face, like a window's default font
-  font.setPixelSize(16);
+  font.setPixelSize(16 * ratio_);
   font.setBold(true);
   font.setStyleStrategy(QFont::NoAntialias);
   painter_->setFont(font);
@@ -204,20 +228,29 @@ void DeviceContext::ClipFor(const Rect& reach) {
     reachesExcluded = reachesExcluded || !Intersection(r, reach).IsEmpty();
   if (reachesExcluded == clippedToRegion_) return;
   clippedToRegion_ = reachesExcluded;
-  const QRect open(open_.left, open_.top, open_.Width(), open_.Height());
+  const QRect open = DeviceRect(ratio_, open_);
   if (!reachesExcluded) {
     painter_->setClipRect(open);
     return;
   }
   QRegion region(open);
-  for (const Rect& r : excluded_) region -= QRect(r.left, r.top, r.Width(), r.Height());
+  for (const Rect& r : excluded_) region -= DeviceRect(ratio_, r);
   painter_->setClipRegion(region);
 }
 
+// At ratio 1 a cosmetic pen, exactly one pixel. Above it a stroke one logical pixel wide, laid
+// along the centres of the logical pixels, covers whole device pixels: its square ends and
+// mitred corners take the blocks of the end points too.
 void DeviceContext::SelectPen(const Pen& pen) {
   pen_ = pen;
   QPen qpen(ToQColor(pen.colour));
-  qpen.setWidth(0);  // cosmetic: exactly one pixel
+  if (ratio_ == 1) {
+    qpen.setWidth(0);
+  } else {
+    qpen.setWidth(ratio_);
+    qpen.setCapStyle(Qt::SquareCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+  }
   painter_->setPen(qpen);
 }
 
@@ -232,7 +265,10 @@ void DeviceContext::MoveTo(Point p) {
 void DeviceContext::LineTo(Point p) {
   ClipFor({std::min(current_.x, p.x), std::min(current_.y, p.y), std::max(current_.x, p.x) + 1,
            std::max(current_.y, p.y) + 1});
-  painter_->drawLine(current_.x, current_.y, p.x, p.y);
+  if (ratio_ == 1)
+    painter_->drawLine(current_.x, current_.y, p.x, p.y);
+  else
+    painter_->drawLine(PixelCentre(ratio_, current_), PixelCentre(ratio_, p));
   current_ = p;
 }
 
@@ -240,7 +276,7 @@ void DeviceContext::FillPolygon(std::span<const Point> points, const Brush& brus
   QPolygon polygon(static_cast<qsizetype>(points.size()));
   Rect reach;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+    polygon.setPoint(static_cast<int>(i), D(points[i].x), D(points[i].y));
     reach = Union(reach, {points[i].x, points[i].y, points[i].x + 1, points[i].y + 1});
   }
   ClipFor(reach);
@@ -256,55 +292,69 @@ void DeviceContext::FillPolygon(std::span<const Point> points, const Brush& brus
 void DeviceContext::Rectangle(const Rect& r) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
   ClipFor(r);
-  painter_->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), painter_->brush());
-  painter_->drawRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
+  painter_->fillRect(DeviceRect(ratio_, r), painter_->brush());
+  if (ratio_ == 1)
+    painter_->drawRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
+  else
+    painter_->drawRect(
+        QRectF(PixelCentre(ratio_, {r.left, r.top}), QSizeF(D(r.Width() - 1), D(r.Height() - 1))));
 }
 
 void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
   ClipFor(r);
-  painter_->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(brush.colour));
+  painter_->fillRect(DeviceRect(ratio_, r), ToQColor(brush.colour));
 }
 
+// A source at the target's ratio is copied pixel for pixel; one at another is stretched once.
 void DeviceContext::Copy(int x, int y, int w, int h, const Bitmap& source, int sx, int sy) {
   ClipFor({x, y, x + w, y + h});
-  painter_->drawImage(QPoint(x, y), ImageOf(source), QRect(sx, sy, w, h));
+  const int rs = source.Ratio();
+  const QRect from(sx * rs, sy * rs, w * rs, h * rs);
+  if (rs == ratio_)
+    painter_->drawImage(QPoint(D(x), D(y)), ImageOf(source), from);
+  else
+    painter_->drawImage(DeviceRect(ratio_, {x, y, x + w, y + h}), ImageOf(source), from);
 }
 
 void DeviceContext::StretchCopy(const Rect& to, const Bitmap& source, const Rect& from) {
   ClipFor(to);
-  painter_->drawImage(QRect(to.left, to.top, to.Width(), to.Height()), ImageOf(source),
-                      QRect(from.left, from.top, from.Width(), from.Height()));
+  const int rs = source.Ratio();
+  painter_->drawImage(DeviceRect(ratio_, to), ImageOf(source),
+                      QRect(from.left * rs, from.top * rs, from.Width() * rs, from.Height() * rs));
 }
 
+// The box is measured in device pixels; the area given back covers it in logical ones.
 Rect DeviceContext::TextOut(Point p, std::string_view utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   const QFontMetrics metrics = painter_->fontMetrics();
-  const QRect box(p.x, p.y, metrics.horizontalAdvance(text), metrics.height());
-  ClipFor({box.left(), box.top(), box.left() + box.width(), box.top() + box.height()});
+  const QRect box(D(p.x), D(p.y), metrics.horizontalAdvance(text), metrics.height());
+  const Rect covered{p.x, p.y, p.x + (box.width() + ratio_ - 1) / ratio_,
+                     p.y + (box.height() + ratio_ - 1) / ratio_};
+  ClipFor(covered);
   painter_->fillRect(box, Qt::white);
   const QPen pen = painter_->pen();
   painter_->setPen(Qt::black);
   painter_->drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
   painter_->setPen(pen);
-  return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+  return covered;
 }
 
-Bitmap ShrunkKeepingBlack(const Bitmap& source, int width, int height) {
-  Bitmap out(width, height);
+Bitmap ShrunkKeepingBlack(const Bitmap& source, int width, int height, int ratio) {
+  Bitmap out(width, height, ratio);
   if (out.IsNull() || source.IsNull()) return out;
   {
     DeviceContext dc(out);
     dc.StretchCopy({0, 0, width, height}, source, {0, 0, source.Width(), source.Height()});
   }
-  if (width >= source.Width() && height >= source.Height()) return out;
-  const auto columns = SourceRuns(source.Width(), width);
-  const auto rows = SourceRuns(source.Height(), height);
   const QImage& from = ImageOf(source);
   QImage& to = ImageOf(out);
-  for (int ty = 0; ty < height; ++ty) {
+  if (to.width() >= from.width() && to.height() >= from.height()) return out;
+  const auto columns = SourceRuns(from.width(), to.width());
+  const auto rows = SourceRuns(from.height(), to.height());
+  for (int ty = 0; ty < to.height(); ++ty) {
     auto* row = reinterpret_cast<QRgb*>(to.scanLine(ty));
     const auto [top, bottom] = rows[static_cast<std::size_t>(ty)];
-    for (int tx = 0; tx < width; ++tx) {
+    for (int tx = 0; tx < to.width(); ++tx) {
       const auto [left, right] = columns[static_cast<std::size_t>(tx)];
       bool black = false;
       for (int y = top; !black && y < bottom; ++y) {

@@ -2,6 +2,10 @@
 
 // Drawing: bitmaps, pens, brushes and device contexts, with the operations the program draws
 // with. Pixels land exactly where the program puts them: no antialiasing anywhere.
+//
+// A bitmap has a size in logical pixels, the program's coordinates, and a pixel ratio: each
+// logical pixel is ratio x ratio device pixels, so that a picture on a high-density screen is
+// drawn at the screen's own resolution. At ratio 1 the two are the same.
 
 #include <cstddef>
 #include <memory>
@@ -39,28 +43,35 @@ struct Brush {  // solid
 class Bitmap {
  public:
   Bitmap();
-  Bitmap(int width, int height);
-  // A picture over pixels someone else owns and keeps alive: width x height, rows `stride` bytes
-  // apart. Hosts use it to draw straight into the window system's buffer.
-  static Bitmap Over(unsigned char* pixels, int width, int height, std::ptrdiff_t stride);
+  Bitmap(int width, int height, int ratio = 1);
+  // A picture over pixels someone else owns and keeps alive: width x height logical pixels at
+  // `ratio`, device rows `stride` bytes apart. Hosts use it to draw straight into the window
+  // system's buffer.
+  static Bitmap Over(unsigned char* pixels, int width, int height, std::ptrdiff_t stride,
+                     int ratio = 1);
   ~Bitmap();
   Bitmap(Bitmap&&) noexcept;
   Bitmap& operator=(Bitmap&&) noexcept;
 
   // A picture of the program's resources by name ("space", "RedAlert"); empty if there is none.
   static Bitmap Load(std::string_view resourceName);
-  // A PNG file, for reviewed pictures that tests compare with; empty if it cannot be read.
+  // A PNG file, for reviewed pictures that tests compare with, at ratio 1; empty if it cannot
+  // be read. Both go by device pixels.
   static Bitmap ReadPng(const std::string& path);
   bool WritePng(const std::string& path) const;
 
   bool IsNull() const;
-  int Width() const;
+  int Width() const;  // logical
   int Height() const;
-  Colour PixelAt(int x, int y) const;
+  int Ratio() const;
+  Colour PixelAt(int x, int y) const;  // in device pixels
+  // Whether both have the same device pixels, whatever their ratios.
   bool SamePixels(const Bitmap& other) const;
-  void Resize(int width, int height);  // contents are lost; always its own pixels afterwards
+  // Contents are lost; always its own pixels afterwards, at the ratio it had unless given one.
+  void Resize(int width, int height);
+  void Resize(int width, int height, int ratio);
   void Fill(Colour colour);
-  // Where the first pixel lies: whether two pictures share memory.
+  // Where the first device pixel lies: whether two pictures share memory.
   const unsigned char* Pixels() const;
   std::ptrdiff_t Stride() const;
 
@@ -70,12 +81,16 @@ class Bitmap {
   std::unique_ptr<Store> store_;
 };
 
-// The picture at width x height as a stretched copy draws it, except that along an axis where it
-// shrinks, a merged pixel is black when any of the source pixels it stands for is: one-pixel
-// black lines survive the shrink. Growing along an axis is as the stretched copy's.
-Bitmap ShrunkKeepingBlack(const Bitmap& source, int width, int height);
+// The picture at width x height (logical, at `ratio`) as a stretched copy draws it, except that
+// along an axis where its device pixels shrink, a merged pixel is black when any of the source
+// pixels it stands for is: one-pixel black lines survive the shrink. Growing along an axis is as
+// the stretched copy's.
+Bitmap ShrunkKeepingBlack(const Bitmap& source, int width, int height, int ratio = 1);
 
-// Draws on one bitmap. The pen and brush selected stay selected until changed.
+// Draws on one bitmap, in its logical coordinates and at its device resolution: a pen is one
+// logical pixel wide, a fill covers whole logical pixels, text is drawn at the device's size,
+// and a copied or stretched bitmap lands on device pixels straight from the source's own. The
+// pen and brush selected stay selected until changed.
 class DeviceContext {
  public:
   explicit DeviceContext(Bitmap& target);
@@ -86,6 +101,7 @@ class DeviceContext {
   DeviceContext& operator=(const DeviceContext&) = delete;
 
   Bitmap& Target() { return target_; }
+  int Ratio() const { return ratio_; }
   void SelectPen(const Pen& pen);
   void SelectBrush(const Brush& brush);
 
@@ -107,10 +123,13 @@ class DeviceContext {
   // Qt draws much faster inside a rectangle than inside a region, so the excluded parts are
   // clipped away only for what reaches them.
   void ClipFor(const Rect& reach);
+  // Logical to device coordinates of the target.
+  int D(int v) const { return v * ratio_; }
 
   class Painter;  // Qt's, kept out of this header
 
   Bitmap& target_;
+  int ratio_;
   std::unique_ptr<Painter> painter_;
   Point current_;
   Pen pen_{Colour::Rgb(0, 0, 0)};

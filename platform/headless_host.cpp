@@ -1,6 +1,7 @@
 #include "platform/headless_host.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
@@ -29,6 +30,11 @@ HeadlessHost::HeadlessHost() {
 void HeadlessHost::CreateNative(Window& window) {
   auto* frame = dynamic_cast<FrameWindow*>(&window);
   if (frame && frame->GetMenu()) frame->HostMenuBarHeight(menuBarHeight);
+}
+
+void HeadlessHost::SizeSurface(Window& window, Bitmap& surface) {
+  surface.Resize(std::max(window.Bounds().Width(), 1), std::max(window.Bounds().Height(), 1),
+                 pixelRatio);
 }
 
 bool HeadlessHost::ChooseMenuItem(unsigned id) {

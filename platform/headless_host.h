@@ -102,6 +102,9 @@ class HeadlessHost : public Host {
   void CreateNative(Window& window) override;
   void DestroyNative(Window&) override {}
   void PlaceNative(Window&) override {}
+  // Every window's picture at this device pixel ratio, as a high-density screen gives it.
+  int pixelRatio = 1;
+  void SizeSurface(Window& window, Bitmap& surface) override;
   void PresentNative(Window& window, const Rect&) override { ++presents[&window]; }
   void SetNativeCursor(Window& window, std::string_view cursor) override {
     cursorsSet[&window].emplace_back(cursor);

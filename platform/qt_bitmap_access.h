@@ -10,7 +10,8 @@
 namespace quivane::platform {
 
 struct Bitmap::Store {
-  QImage image;
+  QImage image;  // in device pixels, with Qt's own pixel ratio left at 1
+  int ratio = 1;
 };
 
 struct BitmapAccess {

@@ -212,7 +212,9 @@ void QtHost::PresentNative(Window& window, const Rect& area) {
     widget->update(area.left, area.top, area.Width(), area.Height());
 }
 
-// The program's cursors point with their top-left pixel.
+// The program's cursors point with their top-left pixel, which stays the hot spot at any
+// ratio. On a screen of higher density a cursor is stretched to its ratio's size, pixel for
+// pixel, so that it is as large beside the game's pictures as it is at 1.
 void QtHost::SetNativeCursor(Window& window, std::string_view cursor) {
   NativeWidget* widget = WidgetOf(window);
   if (!widget) return;
@@ -220,13 +222,20 @@ void QtHost::SetNativeCursor(Window& window, std::string_view cursor) {
     widget->unsetCursor();
     return;
   }
-  const QPixmap picture(
+  QPixmap picture(
       QStringLiteral(":/cursors/%1.png")
           .arg(QString::fromUtf8(cursor.data(), static_cast<qsizetype>(cursor.size()))));
-  if (picture.isNull())
+  if (picture.isNull()) {
     widget->unsetCursor();
-  else
-    widget->setCursor(QCursor(picture, 0, 0));
+    return;
+  }
+  const qreal ratio = widget->devicePixelRatioF();
+  if (ratio > 1.0) {
+    picture = picture.scaled((QSizeF(picture.size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
+    picture.setDevicePixelRatio(ratio);
+  }
+  widget->setCursor(QCursor(picture, 0, 0));
 }
 
 Desktop QtHost::QueryDesktop() const {

@@ -41,17 +41,21 @@ NativeWidget::~NativeWidget() {
   window_.native = nullptr;
 }
 
-// A picture in the backing store is already what Qt shows; one Qt has replaced is drawn again.
+// A picture in the backing store is already what Qt shows; one Qt has replaced, or one of another
+// density than the screen's, is drawn again.
 void NativeWidget::paintEvent(QPaintEvent*) {
   if (!window_.HasSurface()) return;
   if (storeSerial != 0) {
     if (SurfaceLost(*this)) window_.Invalidate(true);
     return;
   }
+  if (SurfaceLost(*this)) window_.Invalidate(true);  // shown meanwhile at the old density
   LogPaint("shown", window_.Title());
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(0, 0, ImageOf(window_.Surface()));
+  // The picture is in device pixels; at the widget's own ratio this copies them one for one.
+  const Bitmap& surface = window_.Surface();
+  painter.drawImage(QRect(0, 0, surface.Width(), surface.Height()), ImageOf(surface));
 }
 
 void NativeWidget::resizeEvent(QResizeEvent*) {

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt_native_widget.h"
 
@@ -58,6 +59,12 @@ QRegion AreaInTop(const NativeWidget& widget, const Rect& area) {
   return changed.translated(widget.mapTo(widget.window(), QPoint(0, 0)));
 }
 
+// Whole device pixels per logical one: above 1 the program draws at the screen's resolution,
+// and for a ratio between whole numbers Qt's paint takes the picture the rest of the way.
+int SurfaceRatio(const QWidget& widget) {
+  return std::max(1, static_cast<int>(std::ceil(widget.devicePixelRatioF() - 1e-6)));
+}
+
 }  // namespace
 
 bool RefreshSurface(NativeWidget& widget) {
@@ -80,9 +87,11 @@ bool RefreshSurface(NativeWidget& widget) {
     widget.storeSerial = SerialOf(*image);
     return true;
   }
-  if (widget.storeSerial == 0 && surface.Width() == width && surface.Height() == height)
+  const int ratio = SurfaceRatio(widget);
+  if (widget.storeSerial == 0 && surface.Width() == width && surface.Height() == height &&
+      surface.Ratio() == ratio)
     return false;
-  surface.Resize(width, height);
+  surface.Resize(width, height, ratio);
   widget.storeSerial = 0;
   return true;
 }
@@ -105,7 +114,8 @@ bool EndStoreDrawing(NativeWidget& widget, const Rect& area) {
 }
 
 bool SurfaceLost(NativeWidget& widget) {
-  if (widget.storeSerial == 0) return false;
+  if (widget.storeSerial == 0)
+    return widget.PlatformWindow().Surface().Ratio() != SurfaceRatio(widget);
   QImage* image = DrawableStoreImage(*widget.window(), false);
   return image == nullptr || SerialOf(*image) != widget.storeSerial;
 }

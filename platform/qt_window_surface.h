@@ -4,7 +4,7 @@
 // buffer from one paint to the next (X11, and Qt's offscreen platform): the program draws
 // straight into what the window system shows, and showing it copies nothing. Elsewhere, at other
 // pixel ratios, or for a translucent window, the picture is the window's own and Qt's paint
-// copies it.
+// copies it; its device pixels are the screen's, so that it shows crisp at any ratio.
 
 #include "platform/geometry.h"
 
@@ -23,7 +23,8 @@ void BeginStoreDrawing(NativeWidget& widget, const Rect& area);
 // from its next paint.
 bool EndStoreDrawing(NativeWidget& widget, const Rect& area);
 
-// Whether the picture last drawn is no longer in the backing store (Qt made a new one).
+// Whether the picture last drawn is no longer what the window can show: it is no longer in the
+// backing store (Qt made a new one), or the window went to a screen of another density.
 bool SurfaceLost(NativeWidget& widget);
 
 }  // namespace quivane::platform

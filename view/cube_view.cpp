@@ -44,6 +44,9 @@ void CubeView::Paint(DeviceContext& dc) {
   Timing.Start(seconds, hundredths);
 
   if (OffscreenBitmap.IsNull() || BackgroundBitmap.IsNull()) App().Fatal("1", Parent());
+  // The window went to a screen of another pixel density.
+  if (OffscreenBitmap.Ratio() != dc.Ratio())
+    MakePictures(OffscreenBitmap.Width(), OffscreenBitmap.Height(), dc.Ratio());
   DeviceContext compose(OffscreenBitmap);
   const int w = ClientRect().right, h = ClientRect().bottom;
   const Rect all = ClientRect();
@@ -127,16 +130,20 @@ long CubeView::HandleMessage(const Message& message) {
   }
 }
 
-// The surfaces follow the window's size, at least 5 x 5; the starfield is stretched once here
-// so that each paint only copies it.
+// The surfaces follow the window's size, at least 5 x 5.
 void CubeView::Resize(int width, int height) {
-  width = std::max(width, 5);
-  height = std::max(height, 5);
+  MakePictures(std::max(width, 5), std::max(height, 5), Surface().Ratio());
+  Invalidate(true);
+}
+
+// At the window's pixel ratio, so that the cube is drawn at the screen's resolution; the
+// starfield is stretched once here, straight to device pixels, so that each paint only copies it.
+void CubeView::MakePictures(int width, int height, int ratio) {
   OffscreenBitmap = Bitmap();  // the old pictures go first, so their memory serves again
   BackgroundBitmap = Bitmap();
-  OffscreenBitmap = Bitmap(width, height);
+  OffscreenBitmap = Bitmap(width, height, ratio);
   if (OffscreenBitmap.IsNull()) App().Fatal("3", Parent());
-  BackgroundBitmap = Bitmap(width, height);
+  BackgroundBitmap = Bitmap(width, height, ratio);
   if (BackgroundBitmap.IsNull()) App().Fatal("4", Parent());
   if (!SpaceBitmap.IsNull()) {
     DeviceContext stretch(BackgroundBitmap);
@@ -144,7 +151,6 @@ void CubeView::Resize(int width, int height) {
                         {0, 0, SpaceBitmap.Width(), SpaceBitmap.Height()});
   }
   composeAll_ = true;
-  Invalidate(true);
 }
 
 }  // namespace quivane

@@ -50,6 +50,7 @@ class CubeView : public platform::Window {
  private:
   void PostNotices(const TurnReport& report);
   void Resize(int width, int height);
+  void MakePictures(int width, int height, int ratio);
   void OnAnimate(platform::WParam report);
   void OnZoomTimer();
   void OnLButtonDown(int x, int y);

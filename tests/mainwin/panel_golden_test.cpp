@@ -20,6 +20,16 @@ TEST(PanelGolden, AtTheDesignSizeAsTheGameStarts) {
   testing::ExpectGolden(p.app->Main().Surface(), "panel_640x480");
 }
 
+// On a screen of twice the density the backgrounds and buttons are stretched once, straight to
+// device pixels, and the sticker map and the meters are drawn at them.
+TEST(PanelGolden, AtTwiceTheDensity) {
+  HeadlessProgram p({}, [](platform::HeadlessHost& host) { host.pixelRatio = 2; });
+  p.app->Frame().MoveWindow({0, 0, 640, 480});
+  p.Run();
+  ASSERT_EQ(p.app->Main().Surface().Ratio(), 2);
+  testing::ExpectGolden(p.app->Main().Surface(), "panel_640x480_at_2x");
+}
+
 // Another size and shape, with state in every element: the filter on with one more colour up,
 // a scrambled map, a slot that holds moves, recording under way, the solver meter part-way.
 TEST(PanelGolden, AWideWindowWithStateInEveryElement) {

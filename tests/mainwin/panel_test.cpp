@@ -143,18 +143,26 @@ TEST_F(PanelTest, AZoomPressShowsAtOnce) {
 
 // Pressed looks keep their black border on buttons smaller than the pictures, at the design size
 // and below: a move button, a whole-cube button and the reset button held down, and the
-// pressed filter buttons as the game starts.
+// pressed filter buttons as the game starts. On a screen of twice the density what counts is
+// the device pixels: the border is one of them wide.
 TEST(PressedLooks, KeepTheirBorderWhenShrunk) {
   const Colour black = Colour::Rgb(0, 0, 0);
+  struct Case {
+    int cx, cy, ratio;
+  };
   // At 400 x 300 the move and reset buttons too are small enough for a plain shrink to drop an
-  // edge.
-  for (const auto& [cx, cy] : {std::pair{640, 480}, std::pair{600, 450}, std::pair{400, 300}}) {
-    SCOPED_TRACE(std::to_string(cx) + "x" + std::to_string(cy));
-    HeadlessProgram p("[QUIVANE]\ndialog=0\n");
+  // edge; at ratio 2 that takes a window half as large.
+  for (const auto& [cx, cy, ratio] :
+       {Case{640, 480, 1}, Case{600, 450, 1}, Case{400, 300, 1}, Case{200, 150, 2}}) {
+    SCOPED_TRACE(std::to_string(cx) + "x" + std::to_string(cy) + " at " + std::to_string(ratio));
+    HeadlessProgram p("[QUIVANE]\ndialog=0\n",
+                      [ratio](platform::HeadlessHost& host) { host.pixelRatio = ratio; });
     p.app->Frame().MoveWindow({0, 0, cx, cy});
     p.Run();
     const Bitmap& shown = p.app->Main().Surface();
-    const auto framed = [&](const Rect& r) {
+    const auto framed = [&](const Rect& logical) {
+      const Rect r{logical.left * ratio, logical.top * ratio, logical.right * ratio,
+                   logical.bottom * ratio};
       EXPECT_TRUE(r.Width() < 32 || r.Height() < 32);
       for (int x = r.left; x < r.right; ++x)
         if (shown.PixelAt(x, r.top) != black || shown.PixelAt(x, r.bottom - 1) != black)
@@ -162,7 +170,8 @@ TEST(PressedLooks, KeepTheirBorderWhenShrunk) {
       for (int y = r.top; y < r.bottom; ++y)
         if (shown.PixelAt(r.left, y) != black || shown.PixelAt(r.right - 1, y) != black)
           return false;
-      return shown.PixelAt((r.left + r.right) / 2, (r.top + r.bottom) / 2) != black;
+      return shown.PixelAt(r.left + 1, r.top + 1) != black &&
+             shown.PixelAt((r.left + r.right) / 2, (r.top + r.bottom) / 2) != black;
     };
     const PanelLayout& layout = p.Layout();
     int pressedFilters = 0;

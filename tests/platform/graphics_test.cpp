@@ -170,6 +170,151 @@ TEST_F(Graphics, AShrinkMergesEachSourcePixelOnce) {
   EXPECT_EQ(half.PixelAt(3, 0), kBlue);
 }
 
+// At ratio 2 every logical pixel is a block of 2 x 2 device pixels.
+TEST(Bitmaps, AtARatioHaveLogicalSizesOverDevicePixels) {
+  HeadlessHost host;
+  Bitmap two(30, 20, 2);
+  EXPECT_EQ(two.Width(), 30);
+  EXPECT_EQ(two.Height(), 20);
+  EXPECT_EQ(two.Ratio(), 2);
+  EXPECT_EQ(two.Stride(), 60 * 4);
+  two.Resize(7, 5);  // keeps its ratio
+  EXPECT_EQ(two.Ratio(), 2);
+  EXPECT_EQ(two.Stride(), 14 * 4);
+  EXPECT_EQ(two.PixelAt(13, 9), kWhite);
+  // Pixels compare by device pixels: a ratio-1 picture of the same device size is the same.
+  Bitmap one(14, 10);
+  EXPECT_TRUE(two.SamePixels(one));
+  EXPECT_FALSE(two.SamePixels(Bitmap(7, 5)));
+  two.Resize(7, 5, 1);
+  EXPECT_EQ(two.Ratio(), 1);
+  EXPECT_EQ(two.Stride(), 7 * 4);
+}
+
+// Whether the device pixels of `two` are those of `one`, each a 2 x 2 block; the first that is
+// not, otherwise an empty string.
+std::string FirstUndoubled(const Bitmap& one, const Bitmap& two) {
+  if (two.Ratio() != 2 || two.Width() != one.Width() || two.Height() != one.Height())
+    return "sizes";
+  for (int y = 0; y < 2 * one.Height(); ++y)
+    for (int x = 0; x < 2 * one.Width(); ++x)
+      if (two.PixelAt(x, y) != one.PixelAt(x / 2, y / 2))
+        return std::to_string(x) + "," + std::to_string(y);
+  return "";
+}
+
+// 2 x 2 blocks of device pixels not all of one colour: detail finer than a logical pixel.
+int MixedBlocks(const Bitmap& two) {
+  int mixed = 0;
+  for (int y = 0; y < two.Height(); ++y)
+    for (int x = 0; x < two.Width(); ++x) {
+      const Colour c = two.PixelAt(2 * x, 2 * y);
+      mixed += two.PixelAt(2 * x + 1, 2 * y) != c || two.PixelAt(2 * x, 2 * y + 1) != c ||
+               two.PixelAt(2 * x + 1, 2 * y + 1) != c;
+    }
+  return mixed;
+}
+
+std::set<unsigned> ColoursOf(const Bitmap& b) {
+  std::set<unsigned> colours;
+  for (int y = 0; y < b.Height() * b.Ratio(); ++y)
+    for (int x = 0; x < b.Width() * b.Ratio(); ++x) colours.insert(b.PixelAt(x, y).value);
+  return colours;
+}
+
+// Whatever lies along the logical pixels' edges comes out at ratio 2 as the picture at ratio 1
+// with each pixel doubled: the pen is one logical pixel wide and its ends and corners are where
+// they are at 1, fills and copies take whole blocks, a ratio-1 source is stretched and one at
+// the target's ratio copied pixel for pixel, and the clip and the children's parts are kept.
+TEST_F(Graphics, AtRatioTwoStraightDrawingDoublesEveryPixel) {
+  Bitmap oneX(4, 2), twoX(4, 2, 2);
+  for (Bitmap* source : {&oneX, &twoX}) {
+    DeviceContext dc(*source);
+    dc.FillRect({2, 0, 4, 2}, {kRed});
+    dc.FillRect({0, 1, 1, 2}, {kBlue});
+  }
+  const auto draw = [&](Bitmap& target) {
+    const Rect excluded[] = {{4, 4, 8, 8}};
+    DeviceContext dc(target, {0, 0, 36, 38}, excluded);
+    dc.SelectPen({kRed});
+    dc.SelectBrush({kBlue});
+    dc.Rectangle({2, 2, 15, 11});
+    dc.Rectangle({16, 2, 18, 4});
+    dc.FillRect({20, 2, 27, 5}, {kRed});
+    dc.SelectPen({Colour::Rgb(0, 0, 0)});
+    dc.MoveTo({1, 14});
+    dc.LineTo({30, 14});
+    dc.LineTo({30, 39});  // past the clip
+    dc.MoveTo({33, 20});
+    dc.LineTo({33, 12});
+    dc.LineTo({20, 12});
+    const Point square[] = {{2, 16}, {9, 16}, {9, 22}, {2, 22}};
+    dc.FillPolygon(square, {kRed});
+    dc.Copy(5, 25, 4, 2, oneX, 0, 0);
+    dc.Copy(12, 25, 3, 2, twoX, 1, 0);
+    dc.StretchCopy({18, 25, 30, 31}, oneX, {0, 0, 4, 2});
+    dc.StretchCopy({2, 30, 8, 36}, twoX, {1, 0, 3, 2});
+  };
+  Bitmap one(40, 40), two(40, 40, 2);
+  draw(one);
+  draw(two);
+  EXPECT_EQ(FirstUndoubled(one, two), "");
+}
+
+// Slanted edges, outlines and text are drawn at the device's resolution, not as blocks; still
+// without antialiasing, and near where they are at ratio 1.
+TEST_F(Graphics, AtRatioTwoSlantsAndTextHaveDevicePixels) {
+  const auto draw = [](Bitmap& target) {
+    DeviceContext dc(target);
+    const Point star[] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};
+    dc.FillPolygon(star, {kBlue});
+    dc.SelectPen({kRed});
+    dc.MoveTo({1, 1});
+    dc.LineTo({38, 27});
+    return dc.TextOut({0, 30}, "PAUSE");
+  };
+  Bitmap one(40, 40), two(40, 40, 2);
+  const Rect textAtOne = draw(one);
+  const Rect textAtTwo = draw(two);
+  EXPECT_EQ(ColoursOf(two), (std::set<unsigned>{kWhite.value, kRed.value, kBlue.value,
+                                                Colour::Rgb(0, 0, 0).value}));
+  EXPECT_GT(MixedBlocks(two), 40);
+  // Each logical pixel's block holds the colour it has at ratio 1 almost everywhere.
+  int agreeing = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const Colour c = one.PixelAt(x, y);
+      agreeing += two.PixelAt(2 * x, 2 * y) == c || two.PixelAt(2 * x + 1, 2 * y) == c ||
+                  two.PixelAt(2 * x, 2 * y + 1) == c || two.PixelAt(2 * x + 1, 2 * y + 1) == c;
+    }
+  EXPECT_GT(agreeing, 40 * 40 * 95 / 100);
+  EXPECT_EQ(textAtTwo.left, textAtOne.left);
+  EXPECT_EQ(textAtTwo.top, textAtOne.top);
+  EXPECT_NEAR(textAtTwo.right, textAtOne.right, 2);
+  EXPECT_NEAR(textAtTwo.bottom, textAtOne.bottom, 2);
+}
+
+// A pressed look shown at ratio 2 shrinks by device pixels: a 12 x 12 button is 24 x 24 device
+// pixels, its border one device pixel wide all round; at 20 x 20 it grows and is the stretch.
+TEST_F(Graphics, AtRatioTwoAShrinkGoesByDevicePixels) {
+  const Bitmap button = BorderedButton();
+  const Colour black = Colour::Rgb(0, 0, 0);
+  const Bitmap shrunk = ShrunkKeepingBlack(button, 12, 12, 2);
+  ASSERT_EQ(shrunk.Ratio(), 2);
+  ASSERT_EQ(shrunk.Width(), 12);
+  for (int i = 0; i < 24; ++i) {
+    EXPECT_EQ(shrunk.PixelAt(i, 0), black) << i;
+    EXPECT_EQ(shrunk.PixelAt(23, i), black) << i;
+  }
+  EXPECT_EQ(shrunk.PixelAt(1, 12), kRed);
+  Bitmap grown(20, 20, 2);
+  {
+    DeviceContext dc(grown);
+    dc.StretchCopy({0, 0, 20, 20}, button, {0, 0, 32, 32});
+  }
+  EXPECT_TRUE(ShrunkKeepingBlack(button, 20, 20, 2).SamePixels(grown));
+}
+
 TEST(Bitmaps, LoadByResourceName) {
   const Bitmap space = Bitmap::Load("space");
   EXPECT_EQ(space.Width(), 320);

@@ -1,11 +1,13 @@
 // The real host keeps the windows' pictures in the top-level widget's backing store, where what
 // they draw is what the window system gets, with no copy between. Run again at twice the pixel
-// ratio, where the pictures are the windows' own and Qt's paint scales them.
+// ratio, where the pictures are the windows' own, at the screen's device pixels, and Qt's paint
+// copies them one for one.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
@@ -121,6 +123,46 @@ TEST_F(QtWindowSurface, DrawingNowShowsItsArea) {
   EXPECT_EQ(Shown(219, 159), kBlue);
   EXPECT_EQ(Shown(220, 155), kRed);
   EXPECT_EQ(Shown(210, 160), kRed);
+}
+
+// What a window draws reaches the window system pixel for pixel at the screen's own density:
+// a slanted edge steps by device pixels, not by blocks of them.
+TEST_F(QtWindowSurface, PicturesHaveTheScreensDevicePixels) {
+  const int ratio = static_cast<int>(Ratio());
+  ASSERT_EQ(client->Surface().Ratio(), ratio);
+  ASSERT_EQ(child->Surface().Ratio(), ratio);
+  const Rect area{130, 100, 190, 150};
+  client->DrawNow(area, [](DeviceContext& dc) {
+    const Point wedge[] = {{130, 100}, {189, 117}, {140, 149}};
+    dc.FillPolygon(wedge, {kBlue});
+  });
+  Settle();
+  const QPoint origin = WidgetOf(*client)->mapTo(&Top(), QPoint(0, 0)) * ratio;
+  int differing = 0, mixed = 0;
+  for (int y = area.top * ratio; y < area.bottom * ratio; ++y)
+    for (int x = area.left * ratio; x < area.right * ratio; ++x) {
+      const QRgb p = Store().pixel(origin.x() + x, origin.y() + y);
+      differing += Colour::Rgb(qRed(p), qGreen(p), qBlue(p)) != client->Surface().PixelAt(x, y);
+      if (ratio > 1 && x % 2 == 0 && y % 2 == 0)
+        mixed += client->Surface().PixelAt(x + 1, y) != client->Surface().PixelAt(x, y);
+    }
+  EXPECT_EQ(differing, 0);
+  if (ratio > 1) {
+    EXPECT_GT(mixed, 10);
+  }
+}
+
+// A zone cursor is as large beside the pictures at any ratio: 32 logical pixels, its device
+// pixels the ratio's, and it still points with its top-left pixel.
+TEST_F(QtWindowSurface, CursorsTakeTheRatiosSize) {
+  client->SetCursor("cur_ru");
+  const QCursor cursor = WidgetOf(*client)->cursor();
+  ASSERT_EQ(cursor.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32) * Ratio());
+  EXPECT_EQ(cursor.pixmap().devicePixelRatio(), Ratio());
+  EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
+  client->SetCursor("");
+  EXPECT_EQ(WidgetOf(*client)->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace
