@@ -22,6 +22,7 @@
 #include "platform/qt_bitmap_access.h"
 #include "platform/qt_dialog_font.h"
 #include "platform/qt_native_widget.h"
+#include "platform/qt_window_surface.h"
 
 namespace quivane::platform {
 
@@ -348,7 +349,7 @@ class CustomControl final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     if (width() <= 0 || height() <= 0) return;
-    Bitmap picture(width(), height());
+    Bitmap picture(width(), height(), SurfaceRatio(*this));  // at the screen's resolution
     const QColor background = palette().color(QPalette::Window);
     picture.Fill(Colour::Rgb(background.red(), background.green(), background.blue()));
     {
@@ -356,7 +357,7 @@ class CustomControl final : public QWidget {
       session_.Paint(id_, dc, {0, 0, width(), height()});
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, ImageOf(picture));
+    painter.drawImage(QRect(0, 0, width(), height()), ImageOf(picture));
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) session_.CustomPressed(id_);

@@ -45,11 +45,9 @@ NativeWidget::~NativeWidget() {
 // density than the screen's, is drawn again.
 void NativeWidget::paintEvent(QPaintEvent*) {
   if (!window_.HasSurface()) return;
-  if (storeSerial != 0) {
-    if (SurfaceLost(*this)) window_.Invalidate(true);
-    return;
-  }
-  if (SurfaceLost(*this)) window_.Invalidate(true);  // shown meanwhile at the old density
+  if (SurfaceLost(*this)) window_.Invalidate(true);
+  if (storeSerial != 0) return;
+  // A picture of another density is shown meanwhile.
   LogPaint("shown", window_.Title());
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);

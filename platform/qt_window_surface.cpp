@@ -59,13 +59,11 @@ QRegion AreaInTop(const NativeWidget& widget, const Rect& area) {
   return changed.translated(widget.mapTo(widget.window(), QPoint(0, 0)));
 }
 
-// Whole device pixels per logical one: above 1 the program draws at the screen's resolution,
-// and for a ratio between whole numbers Qt's paint takes the picture the rest of the way.
+}  // namespace
+
 int SurfaceRatio(const QWidget& widget) {
   return std::max(1, static_cast<int>(std::ceil(widget.devicePixelRatioF() - 1e-6)));
 }
-
-}  // namespace
 
 bool RefreshSurface(NativeWidget& widget) {
   Window& window = widget.PlatformWindow();

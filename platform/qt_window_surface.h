@@ -8,9 +8,16 @@
 
 #include "platform/geometry.h"
 
+class QWidget;
+
 namespace quivane::platform {
 
 class NativeWidget;
+
+// Whole device pixels per logical one for the program's pictures on `widget`: above 1 they are
+// drawn at the screen's resolution, and for a ratio between whole numbers Qt's paint takes them
+// the rest of the way.
+int SurfaceRatio(const QWidget& widget);
 
 // Points the window's surface into the backing store, or gives it its own pixels where that
 // cannot be. True when the surface changed: it is then white.

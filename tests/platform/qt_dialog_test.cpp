@@ -432,6 +432,36 @@ TEST_F(QtDialog, ACustomControlShowsWhatItsLogicPaintsAndTellsOfAPress) {
   Run();
 }
 
+// The custom control is drawn at the screen's density, pixel for pixel as our device context
+// draws it at that ratio: a slanted edge steps by device pixels (run again at twice the ratio).
+TEST_F(QtDialog, ACustomControlIsDrawnAtTheScreensDensity) {
+  const Point wedge[] = {{2, 2}, {30, 9}, {9, 20}};
+  logic.onPaint = [&](DeviceContext& dc, const Rect&) { dc.FillPolygon(wedge, {Colour{0}}); };
+  WhenOpen(scope, [&](QDialog& d) {
+    QWidget& custom = *Control<QWidget>(d, kCustomId);
+    const int ratio = qRound(custom.devicePixelRatioF());
+    ASSERT_EQ(ratio, qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? 2 : 1);
+    const QImage shown = custom.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), custom.size() * ratio);
+    Bitmap expected(custom.width(), custom.height(), ratio);
+    const QColor background = custom.palette().color(QPalette::Window);
+    expected.Fill(Colour::Rgb(background.red(), background.green(), background.blue()));
+    {
+      DeviceContext dc(expected);
+      logic.PaintControl(kCustomId, dc, {0, 0, custom.width(), custom.height()});
+    }
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const QRgb p = shown.pixel(x, y);
+        differing += Colour::Rgb(qRed(p), qGreen(p), qBlue(p)) != expected.PixelAt(x, y);
+      }
+    EXPECT_EQ(differing, 0);
+    d.done(0);
+  });
+  Run();
+}
+
 // Esc and the close box reach the logic as Cancel and close the dialog with it.
 TEST_F(QtDialog, EscAndTheCloseBoxCancel) {
   const std::vector<std::function<void(QDialog&)>> ways = {

@@ -92,12 +92,15 @@ class RecordingLogic : public DialogLogic {
   }
   // A frame of the background is left, then the colour.
   void PaintControl(int id, DeviceContext& dc, const Rect& area) override {
-    if (id == kCustomId) dc.FillRect({2, 2, area.right - 2, area.bottom - 2}, Brush{customColour});
+    if (id != kCustomId) return;
+    dc.FillRect({2, 2, area.right - 2, area.bottom - 2}, Brush{customColour});
+    if (onPaint) onPaint(dc, area);
   }
 
   std::vector<std::string> log;
   DialogControls* controls = nullptr;  // the open dialog, from its set-up on
   Colour customColour = Colour::Rgb(200, 30, 40);
+  std::function<void(DeviceContext&, const Rect&)> onPaint;  // more on the custom control
   std::function<void(DialogControls&)> onInit;
   std::function<void(DialogControls&, int id, int code)> onCommand;
   std::function<void(DialogControls&, int id, ScrollAction)> onScroll;
