@@ -13,7 +13,7 @@ class ViewPause {
   explicit ViewPause(CubeView& view) : view_(view) { view_.PauseState = Pause::Requested; }
   // A view that went with the program's end has nothing to resume.
   ~ViewPause() {
-    if (!kept_ && view_.IsCreated()) view_.PauseState = Pause::Running;
+    if (!kept_ && view_.IsCreated()) view_.Resume();
   }
   ViewPause(const ViewPause&) = delete;
   ViewPause& operator=(const ViewPause&) = delete;

@@ -44,6 +44,12 @@ void Application::Post(Window& to, unsigned id, WParam wParam, LParam lParam) {
   host_.WakePump();
 }
 
+void Application::WakeIdle() {
+  idleCount_ = 0;
+  idleDone_ = false;
+  host_.WakePump();
+}
+
 void Application::PostQuit(int exitCode) {
   posted_.push_back({nullptr, {WM_QUIT, static_cast<WParam>(exitCode), 0}});
   host_.WakePump();

@@ -60,6 +60,9 @@ class Application {
 
   void Post(Window& to, unsigned id, WParam wParam = 0, LParam lParam = 0);
   void PostQuit(int exitCode);
+  // The idle step is asked again once nothing else waits: what it looks at changed without a
+  // message to say so.
+  void WakeIdle();
   long Deliver(Window& to, const Message& message, DeliveryKind kind = DeliveryKind::Sent);
 
   // One step of the pump: a posted message, a paint, the due timers or an idle call. False when

@@ -38,6 +38,9 @@ class CubeView : public platform::Window {
   // The zoom timer has work only while a zoom button is held; otherwise it keeps quiet, so
   // that an idle game never wakes.
   void ZoomButtonsChanged() { QuietTimer(0, !game_.State().Viewer.ZoomHeld()); }
+  // The pause around a modal question ends: a turn it held goes on through the idle step, which
+  // had given up while the view was paused.
+  void Resume();
 
   int PaintRate = 0;
   Pause PauseState = Pause::Running;

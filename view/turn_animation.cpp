@@ -42,6 +42,11 @@ void CubeView::OnAnimate(WParam report) {
   if (game_.TakeReport(report != kAnimateGoesOn)) MainWindow().Post(WM_RESET_NOW);
 }
 
+void CubeView::Resume() {
+  PauseState = Pause::Running;
+  App().WakeIdle();
+}
+
 bool CubeView::IdleStep() {
   if (!game_.TakeRedrawRequest(PauseState == Pause::Paused)) return false;
   Invalidate(false);

@@ -261,6 +261,24 @@ TEST_F(PanelTest, ResetAsksAndCancelKeepsTheCube) {
   EXPECT_EQ(p.Cube(), CubeModel());
 }
 
+// A turn paused by the reset question goes on once the question is cancelled, with nothing
+// else to wake the game: the question was answered from the keyboard and no release follows.
+TEST(PanelResetQuestion, ACancelledQuestionLetsThePausedTurnGoOn) {
+  HeadlessProgram p("[QUIVANE]\npit=3\n");
+  p.app->Frame().MoveWindow({0, 0, 640, 480});
+  p.Run();
+  p.Key('q');
+  p.app->PumpStep();  // the key
+  p.app->PumpStep();  // the first tick
+  ASSERT_TRUE(p.State().Turn.TurnAnimating());
+  p.host.answers.push_back({Answer::Cancel, 20});  // the view paints "PAUSE" meanwhile
+  p.app->Main().Post(WM_LBUTTONDOWN, 0, PackPoint(480, 310));
+  p.Run();
+  ASSERT_EQ(p.host.boxesShown.size(), 1u);
+  EXPECT_EQ(p.View().PauseState, Pause::Running);
+  EXPECT_FALSE(p.State().Turn.TurnAnimating()) << "the turn went on to its end";
+}
+
 // Without the question the button resets at once and looks pressed until the release; during
 // a turn the reset waits for the turn's next tick, and the turn is abandoned.
 class PanelWithoutQuestions : public PanelTest {
