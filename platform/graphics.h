@@ -100,7 +100,6 @@ class DeviceContext {
   DeviceContext(const DeviceContext&) = delete;
   DeviceContext& operator=(const DeviceContext&) = delete;
 
-  Bitmap& Target() { return target_; }
   int Ratio() const { return ratio_; }
   void SelectPen(const Pen& pen);
   void SelectBrush(const Brush& brush);
