@@ -111,6 +111,13 @@ class Application {
   [[noreturn]] void Fatal(std::string_view mark, const Window* owner = nullptr);
 
   Host& host() { return host_; }
+  // The language everything shown is in; Japanese until chosen otherwise.
+  platform::Language Language() const { return language_; }
+  void SetLanguage(platform::Language language) {
+    if (language == language_) return;
+    language_ = language;
+    host_.LanguageChanged(language);
+  }
   const std::string& Name() const { return name_; }
 
   // Sees every delivery as it happens; for tests.
@@ -141,6 +148,7 @@ class Application {
 
   Host& host_;
   std::string name_;
+  platform::Language language_ = platform::Language::Japanese;
   std::unique_ptr<Window> topWindow_;
   std::vector<Window*> windows_;
   std::deque<Posted> posted_;

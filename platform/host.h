@@ -15,6 +15,7 @@
 #include "platform/file_dialog.h"
 #include "platform/file_system.h"
 #include "platform/geometry.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 
 namespace quivane::platform {
@@ -77,6 +78,9 @@ class Host {
   // frame; it stays open beside the game until closed or until CloseHelp.
   virtual void ShowHelp(const Window* owner, std::string_view page) = 0;
   virtual void CloseHelp() = 0;
+  // The player chose another language: what the host shows of its own (the menu bar, an open
+  // help window, its standard texts) follows at once.
+  virtual void LanguageChanged(Language language) { (void)language; }
   [[noreturn]] virtual void ExitProcess(int status) = 0;
 
   // Runs the pump until the quit message; returns its exit code.
