@@ -1,14 +1,19 @@
 #include "platform/qt_help_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
 
 namespace quivane::platform {
@@ -22,6 +27,38 @@ const QString kContents = QStringLiteral("index.html");
 
 QUrl PageUrl(const QString& page) {
   return QUrl(QStringLiteral("qrc:/help/") + page);
+}
+
+// The browser's addresses name a page without its language ("qrc:/help/index.html"), and it
+// reads the page in the language it speaks, so that its back and forward steps and the pages'
+// own links go on in the language chosen since.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  Language language = Language::Japanese;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QString help = QStringLiteral("/help/");
+    if (language == Language::English && name.scheme() == QStringLiteral("qrc") &&
+        name.path().startsWith(help)) {
+      QUrl english = name;
+      english.setPath(help + QStringLiteral("en/") + name.path().mid(help.size()));
+      return QTextBrowser::loadResource(type, english);
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+};
+
+// The section whose heading is the last one above the top of the browser's view; empty at the
+// very top of the page, or above its first section.
+QString SectionAtTop(const QTextBrowser& browser) {
+  if (browser.verticalScrollBar()->value() == 0) return {};
+  const QTextCursor top = browser.cursorForPosition(QPoint(0, 0));
+  for (QTextBlock block = top.block(); block.isValid(); block = block.previous())
+    for (auto part = block.begin(); !part.atEnd(); ++part)
+      if (const QStringList names = part.fragment().charFormat().anchorNames(); !names.isEmpty())
+        return names.front();
+  return {};
 }
 
 }  // namespace
@@ -54,31 +91,27 @@ HelpWindow::~HelpWindow() {
   Close();
 }
 
-void HelpWindow::Show(const QString& page, const QWidget* game) {
+void HelpWindow::Show(const QString& page, Language language, const QWidget* game) {
   if (!window_) {
     auto* window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    auto* browser = new QTextBrowser(window);
+    auto* browser = new HelpBrowser(window);
     browser->setOpenExternalLinks(false);
     auto* bar = new QToolBar(window);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->setFloatable(false);
     bar->setMovable(false);
     const QStyle* style = window->style();
-    QAction* back = bar->addAction(style->standardIcon(QStyle::SP_ArrowBack),
-                                   QString::fromUtf8("戻る"), browser, &QTextBrowser::backward);
-    QAction* forward = bar->addAction(style->standardIcon(QStyle::SP_ArrowForward),
-                                      QString::fromUtf8("進む"), browser, &QTextBrowser::forward);
+    QAction* back = bar->addAction(style->standardIcon(QStyle::SP_ArrowBack), QString(), browser,
+                                   &QTextBrowser::backward);
+    QAction* forward = bar->addAction(style->standardIcon(QStyle::SP_ArrowForward), QString(),
+                                      browser, &QTextBrowser::forward);
     QAction* contents =
-        bar->addAction(style->standardIcon(QStyle::SP_DirHomeIcon), QString::fromUtf8("目次"),
-                       browser, [browser] { browser->setSource(PageUrl(kContents)); });
+        bar->addAction(style->standardIcon(QStyle::SP_DirHomeIcon), QString(), browser,
+                       [browser] { browser->setSource(PageUrl(kContents)); });
     back->setShortcut(QKeySequence::Back);
     forward->setShortcut(QKeySequence::Forward);
     contents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
-    for (QAction* action : {back, forward, contents})
-      action->setToolTip(action->text() + QStringLiteral(" (") +
-                         action->shortcut().toString(QKeySequence::NativeText) +
-                         QStringLiteral(")"));
     back->setEnabled(false);
     forward->setEnabled(false);
     QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
@@ -117,11 +150,40 @@ void HelpWindow::Show(const QString& page, const QWidget* game) {
     window->resize(place.size().shrunkBy(decoration));
     window_ = window;
     browser_ = browser;
+    back_ = back;
+    forward_ = forward;
+    contents_ = contents;
   }
+  // An open window first reloads the page it is at: setSource only scrolls when the page asked
+  // for is the one shown.
+  SetLanguage(language);
   browser_->setSource(PageUrl(page));
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void HelpWindow::SetLanguage(Language language) {
+  if (!window_) return;
+  Retranslate();
+  auto* browser = static_cast<HelpBrowser*>(browser_.data());
+  if (browser->language == language) return;
+  browser->language = language;
+  if (browser->source().isEmpty()) return;  // the window is just made
+  const QString section = SectionAtTop(*browser);
+  browser->reload();
+  if (!section.isEmpty()) browser->scrollToAnchor(section);
+  window_->setWindowTitle(browser->documentTitle());
+}
+
+void HelpWindow::Retranslate() {
+  if (!window_) return;
+  back_->setText(QCoreApplication::translate("HelpWindow", "戻る"));
+  forward_->setText(QCoreApplication::translate("HelpWindow", "進む"));
+  contents_->setText(QCoreApplication::translate("HelpWindow", "目次"));
+  for (QAction* action : {back_.data(), forward_.data(), contents_.data()})
+    action->setToolTip(action->text() + QStringLiteral(" (") +
+                       action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
 }
 
 void HelpWindow::Close() {

@@ -291,7 +291,11 @@ int QtHost::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogL
 
 void QtHost::ShowHelp(const Window* owner, std::string_view page) {
   state_->help.Show(QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())),
-                    OwnerWidget(owner));
+                    state_->app->Language(), OwnerWidget(owner));
+}
+
+void QtHost::LanguageChanged(Language language) {
+  state_->help.SetLanguage(language);
 }
 
 void QtHost::CloseHelp() {

@@ -1,5 +1,5 @@
-// The help window: where it opens beside the game, its back, forward and contents buttons, and
-// the built-in pages as the window shows them.
+// The help window: where it opens beside the game, its back, forward and contents buttons, the
+// built-in pages as the window shows them, and its language.
 
 #include "platform/qt_help_window.h"
 
@@ -7,10 +7,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolBar>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -115,7 +120,7 @@ TEST(HelpWindow, OpensBesideTheGameInsideItsScreen) {
     game.show();
     const QRect frame = game.frameGeometry();  // the decoration round it, as the help sees it
     HelpWindow help;
-    help.Show(QStringLiteral("index.html"), &game);
+    help.Show(QStringLiteral("index.html"), Language::Japanese, &game);
     QWidget* window = OpenHelpWindow(&game);
     ASSERT_NE(window, nullptr);
     const QRect place = window->frameGeometry();
@@ -133,7 +138,7 @@ TEST(HelpWindow, OpensBesideTheGameInsideItsScreen) {
 
     window->move(place.topLeft() + QPoint(7, 5));
     const QRect moved = window->frameGeometry();
-    help.Show(QStringLiteral("howto.html"), &game);
+    help.Show(QStringLiteral("howto.html"), Language::Japanese, &game);
     EXPECT_EQ(OpenHelpWindow(&game), window);
     EXPECT_EQ(window->frameGeometry(), moved);
     EXPECT_EQ(Page(window), QStringLiteral("howto.html"));
@@ -144,7 +149,7 @@ TEST(HelpWindow, OpensBesideTheGameInsideItsScreen) {
 TEST(HelpWindow, WithoutTheGameInTheScreensMiddle) {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   HelpWindow help;
-  help.Show(QStringLiteral("index.html"), nullptr);
+  help.Show(QStringLiteral("index.html"), Language::Japanese, nullptr);
   QWidget* window = OpenHelpWindow(nullptr);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(available.contains(window->frameGeometry()));
@@ -159,7 +164,7 @@ TEST(HelpWindow, BackForwardAndContents) {
   game.setGeometry(0, 0, 200, 200);
   game.show();
   HelpWindow help;
-  help.Show(QStringLiteral("howto.html"), &game);
+  help.Show(QStringLiteral("howto.html"), Language::Japanese, &game);
   QWidget* window = OpenHelpWindow(&game);
   ASSERT_NE(window, nullptr);
   QAction* back = Button(window, "戻る");
@@ -221,7 +226,7 @@ TEST(HelpPages, NoBlankInsideJapaneseText) {
   HelpWindow help;
   for (const QString& page : pages) {
     SCOPED_TRACE(page.toStdString());
-    help.Show(page, &game);
+    help.Show(page, Language::Japanese, &game);
     const QTextBrowser* browser = OpenHelpWindow(&game)->findChild<QTextBrowser*>();
     const QString text = browser->document()->toPlainText();
     EXPECT_GT(text.size(), 100);
@@ -233,6 +238,142 @@ TEST(HelpPages, NoBlankInsideJapaneseText) {
             QString::fromUtf8("前面、\t右側"));
   EXPECT_EQ(FirstBlankInJapanese(QString::fromUtf8("Quivane は 3×3×3 の立方体")), QString());
   EXPECT_EQ(FirstBlankInJapanese(QString::fromUtf8("一つ。\n二つ")), QString());
+}
+
+bool HasJapanese(const QString& text) {
+  return std::any_of(text.begin(), text.end(), IsJapanese);
+}
+
+// The English forms of the window's own texts, as the translation catalogue gives them once the
+// player chooses English.
+class EnglishTexts : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QByteArrayView(context) != "HelpWindow") return {};
+    const QString text = QString::fromUtf8(source);
+    if (text == QString::fromUtf8("戻る")) return QStringLiteral("Back");
+    if (text == QString::fromUtf8("進む")) return QStringLiteral("Forward");
+    if (text == QString::fromUtf8("目次")) return QStringLiteral("Contents");
+    return {};
+  }
+};
+
+QTextBrowser* Browser(QWidget* help) {
+  return help->findChild<QTextBrowser*>();
+}
+
+// The anchors in the browser's page, in their order.
+QStringList Anchors(const QTextBrowser& browser) {
+  QStringList names;
+  for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+    for (auto part = block.begin(); !part.atEnd(); ++part)
+      names += part.fragment().charFormat().anchorNames();
+  return names;
+}
+
+// Every page of both languages is built in under the same names, and shown in its language: the
+// English pages with no Japanese left in them, their title and every link they have leading to
+// English pages too.
+TEST(HelpPages, EveryPageInBothLanguages) {
+  const QStringList japanese =
+      QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
+  ASSERT_TRUE(japanese.contains(QStringLiteral("index.html")));
+  EXPECT_EQ(QDir(QStringLiteral(":/help/en")).entryList({QStringLiteral("*.html")}, QDir::Files),
+            japanese);
+  QWidget game;
+  game.show();
+  HelpWindow help;
+  for (const QString& page : japanese) {
+    SCOPED_TRACE(page.toStdString());
+    help.Show(page, Language::Japanese, &game);
+    QWidget* window = OpenHelpWindow(&game);
+    const QStringList anchors = Anchors(*Browser(window));
+    EXPECT_TRUE(HasJapanese(window->windowTitle()));
+    help.Show(page, Language::English, &game);
+    QTextBrowser* browser = Browser(window);
+    EXPECT_GT(browser->document()->toPlainText().size(), 100);
+    EXPECT_FALSE(HasJapanese(browser->document()->toPlainText()));
+    EXPECT_FALSE(window->windowTitle().isEmpty());
+    EXPECT_FALSE(HasJapanese(window->windowTitle()));
+    EXPECT_EQ(Anchors(*browser), anchors);
+
+    QStringList links;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+      for (auto part = block.begin(); !part.atEnd(); ++part)
+        if (part.fragment().charFormat().isAnchor())
+          links += part.fragment().charFormat().anchorHref();
+    for (const QString& link : links) {
+      if (link.isEmpty()) continue;
+      SCOPED_TRACE(link.toStdString());
+      help.Show(page, Language::English, &game);
+      const QUrl target = browser->source().resolved(QUrl(link));
+      browser->setSource(target);
+      EXPECT_EQ(browser->source().fileName(), target.fileName());
+      EXPECT_FALSE(HasJapanese(browser->document()->toPlainText()));
+    }
+  }
+}
+
+// The window follows a change of language at once: the same page at the same section, its
+// buttons and title in the new language; back then leads to the page before in that language.
+// Opened again, it keeps the language it was last given.
+TEST(HelpWindow, FollowsTheLanguageAtOnce) {
+  QWidget game;
+  game.setGeometry(0, 0, 200, 200);
+  game.show();
+  HelpWindow help;
+  help.Show(QStringLiteral("howto.html"), Language::Japanese, &game);
+  QWidget* window = OpenHelpWindow(&game);
+  ASSERT_NE(window, nullptr);
+  QTextBrowser* browser = Browser(window);
+  help.Show(QStringLiteral("index.html"), Language::Japanese, &game);
+  window->resize(560, 400);
+  browser->scrollToAnchor(QStringLiteral("functions"));
+  const QString japaneseTitle = window->windowTitle();
+  ASSERT_TRUE(HasJapanese(browser->document()->toPlainText()));
+
+  // The section at the top of the view, by the cursor there.
+  const auto sectionAtTop = [browser] {
+    const int top = browser->cursorForPosition(QPoint(0, 0)).position();
+    QString section;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+      for (auto part = block.begin(); !part.atEnd(); ++part)
+        if (part.fragment().position() <= top &&
+            !part.fragment().charFormat().anchorNames().isEmpty())
+          section = part.fragment().charFormat().anchorNames().front();
+    return section;
+  };
+  ASSERT_EQ(sectionAtTop(), QStringLiteral("functions"));
+  ASSERT_GT(browser->verticalScrollBar()->value(), 0);
+
+  EnglishTexts english;
+  QCoreApplication::installTranslator(&english);
+  help.SetLanguage(Language::English);
+  EXPECT_EQ(OpenHelpWindow(&game), window);
+  EXPECT_EQ(Page(window), QStringLiteral("index.html"));
+  EXPECT_FALSE(HasJapanese(browser->document()->toPlainText()));
+  EXPECT_FALSE(HasJapanese(window->windowTitle()));
+  EXPECT_EQ(sectionAtTop(), QStringLiteral("functions"));
+  ASSERT_TRUE(Button(window, "Back") && Button(window, "Forward") && Button(window, "Contents"));
+  EXPECT_NE(Button(window, "Back")->toolTip().indexOf(QStringLiteral("Back (")), -1);
+
+  Button(window, "Back")->trigger();
+  EXPECT_EQ(Page(window), QStringLiteral("howto.html"));
+  EXPECT_FALSE(HasJapanese(browser->document()->toPlainText()));
+
+  help.Close();
+  help.Show(QStringLiteral("index.html"), Language::English, &game);
+  window = OpenHelpWindow(&game);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(Button(window, "Back"));
+  EXPECT_FALSE(HasJapanese(Browser(window)->document()->toPlainText()));
+
+  QCoreApplication::removeTranslator(&english);
+  help.SetLanguage(Language::Japanese);
+  EXPECT_EQ(window->windowTitle(), japaneseTitle);
+  EXPECT_TRUE(HasJapanese(Browser(window)->document()->toPlainText()));
+  EXPECT_TRUE(Button(window, "戻る") && Button(window, "進む") && Button(window, "目次"));
 }
 
 }  // namespace
