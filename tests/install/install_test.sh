@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks that every file lands where the desktop
-# looks for it, and that the menu entry is valid.
+# looks for it, and that the menu entry is valid and speaks both languages.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -20,7 +20,22 @@ share/icons/hicolor/48x48/apps/quivane.png
 share/icons/hicolor/256x256/apps/quivane.png
 share/quivane/help/index.html
 share/quivane/help/howto.html
+share/quivane/help/en/index.html
+share/quivane/help/en/howto.html
 share/quivane/quivane.fun
 FILES
-desktop-file-validate "$prefix/share/applications/quivane.desktop" || status=1
+entry="$prefix/share/applications/quivane.desktop"
+desktop-file-validate "$entry" || status=1
+# Each text the desktop shows is there in English, with no Japanese in it, and in Japanese.
+for key in Name GenericName Comment; do
+  if ! grep -q "^$key=." "$entry" ||
+     LC_ALL=C.UTF-8 grep -qP "^$key=.*[\x{3040}-\x{30FF}\x{4E00}-\x{9FFF}]" "$entry"; then
+    echo "no English $key in the menu entry" >&2
+    status=1
+  fi
+  if ! grep -q "^$key\[ja\]=." "$entry"; then
+    echo "no $key[ja] in the menu entry" >&2
+    status=1
+  fi
+done
 exit $status
