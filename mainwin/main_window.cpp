@@ -171,15 +171,18 @@ void MainWindow::OnCommand(unsigned id) {
   if (change) Show(entry->waitsForStill ? game_.WhenStill(*change) : game_.Apply(*change));
 }
 
-std::vector<ContextMenuEntry> MainWindow::ContextMenuEntries() {
+std::vector<ContextMenuEntry> MainWindow::ContextMenuEntries(std::span<const MenuItem> items) {
   std::vector<ContextMenuEntry> entries;
   const std::span<const Command> table = CommandTable();
-  for (const MenuItem& item : kContextMenu.items) {
+  for (const MenuItem& item : items) {
     ContextMenuEntry& entry = entries.emplace_back(ContextMenuEntry{item.id, item.text});
     if (item.IsSeparator()) continue;
     const auto row =
         std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.id == item.id; });
-    if (row == table.end()) continue;
+    if (row == table.end()) {
+      entry.enabled = false;
+      continue;
+    }
     const ItemState state = row->shows ? (this->*row->shows)() : ItemState{};
     entry.checked = state.checked;
     entry.enabled = state.enabled && !(row->lockedInAutoPlay && game_.AutoMode());
@@ -189,7 +192,7 @@ std::vector<ContextMenuEntry> MainWindow::ContextMenuEntries() {
 
 // Posted as the menu bar's choice is, so it takes the same path and the same rules.
 void MainWindow::OpenContextMenu(Point at) {
-  const std::vector<ContextMenuEntry> entries = ContextMenuEntries();
+  const std::vector<ContextMenuEntry> entries = ContextMenuEntries(kContextMenu.items);
   if (const std::optional<unsigned> chosen = App().ShowContextMenu(*this, at, entries))
     Post(WM_COMMAND, *chosen);
 }

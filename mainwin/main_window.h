@@ -64,8 +64,10 @@ class MainWindow : public platform::Window {
   };
   static std::span<const Command> CommandTable();
 
-  // The context menu's items as it would open now.
-  std::vector<platform::ContextMenuEntry> ContextMenuEntries();
+  // The items of a context menu as it would open now: checked as their rows say, greyed when
+  // their rows say they cannot act, or automatic play locks them out, or no row has them.
+  std::vector<platform::ContextMenuEntry> ContextMenuEntries(
+      std::span<const platform::MenuItem> items);
 
   DrawingTools Tools;
 
