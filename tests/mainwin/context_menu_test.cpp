@@ -248,8 +248,21 @@ TEST(ContextMenu, PumpsWhileOpenAndAnEndFromOutsideDropsTheChoice) {
             log.lines.end());
   EXPECT_EQ(p.app->Language(), Language::Japanese);
   EXPECT_EQ(p.app->Options.Language, std::nullopt);
-  EXPECT_EQ(p.app->ShowContextMenu(p.app->Main(), {1, 1}, {}), std::nullopt);
-  EXPECT_EQ(p.host.contextMenusShown.size(), 1u);
+}
+
+// What the player chose in a menu that an end from outside closed does not count, and once the
+// program is being ended no menu opens.
+TEST(ContextMenu, AnEndFromOutsideClosesTheMenuWithoutAChoice) {
+  HeadlessProgram p;
+  p.Run();
+  const std::vector<ContextMenuEntry> items = LanguageItems(Language::Japanese);
+  p.host.menuChoices.push_back({kEnglishCommand});
+  EXPECT_EQ(p.app->ShowContextMenu(p.app->Main(), {1, 1}, items), kEnglishCommand);
+  p.host.menuChoices.push_back({kEnglishCommand, 0, true});
+  EXPECT_EQ(p.app->ShowContextMenu(p.app->Main(), {1, 1}, items), std::nullopt);
+  p.host.menuChoices.push_back({kEnglishCommand});
+  EXPECT_EQ(p.app->ShowContextMenu(p.app->Main(), {1, 1}, items), std::nullopt);
+  EXPECT_EQ(p.host.contextMenusShown.size(), 2u) << "the third never opened";
 }
 
 }  // namespace
