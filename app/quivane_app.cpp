@@ -16,7 +16,7 @@ QuivaneApp::QuivaneApp(Host& host, std::filesystem::path settingsFile,
       functionFolders_(std::move(functionFolders)) {}
 
 void QuivaneApp::InitInstance() {
-  SetAccelerators(kMainAccelerators);
+  SetAccelerators(kMainAccelerators, &kMoreAccelerators);
 }
 
 void QuivaneApp::InitMainWindow() {

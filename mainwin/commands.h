@@ -1,6 +1,7 @@
 #pragma once
 
-// The main window's command ids: those of its menu and accelerator, and its own layout command.
+// The main window's command ids: those of its menu, accelerators and context menu, and its own
+// layout command.
 
 namespace quivane {
 
@@ -20,6 +21,9 @@ constexpr unsigned kColourCommand        = 104;
 constexpr unsigned kHelpContentsCommand  = 1536;
 constexpr unsigned kHelpOnHelpCommand    = 1537;
 constexpr unsigned kAboutCommand         = 202;
+// The context menu's.
+constexpr unsigned kEnglishCommand       = 301;
+constexpr unsigned kJapaneseCommand      = 302;
 // Lays out the cube view. The main window posts it to itself from its setup, so that the
 // layout runs once the frame has given it its first size, after every window exists.
 constexpr unsigned kLayoutCommand        = 222;

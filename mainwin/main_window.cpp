@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "automation/solver.h"
+#include "mainwin/menu_tables.h"
 #include "mainwin/view_pause.h"
 #include "platform/application.h"
 #include "settings/settings_file.h"
@@ -26,23 +27,25 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
   using W = MainWindow;
   // clang-format off
   static constexpr Command kCommands[] = {
-      // id                   pauses locked waits  handler
-      {kOpenPatternCommand,   false, true,  true,  &W::OpenPattern},
-      {kSavePatternCommand,   false, true,  false, &W::SavePattern},
-      {kResetCommand,         true,  false, false, &W::Reset},
-      {kShuffleCommand,       false, true,  true,  &W::Shuffle},
-      {kManualShuffleCommand, false, true,  true,  &W::ManualShuffle},
-      {kAutoCommand,          false, true,  false, &W::Auto},
-      {kDemoCommand,          false, true,  true,  &W::Demo},
-      {kExitCommand,          true,  false, false, &W::Exit},
-      {kOpenFunctionsCommand, true,  false, true,  &W::OpenFunctions},
-      {kSaveFunctionsCommand, true,  false, false, &W::SaveFunctions},
-      {kViewOptionsCommand,   true,  false, false, &W::ViewOptions},
-      {kColourCommand,        true,  false, false, &W::Colours},
-      {kHelpContentsCommand,  true,  false, false, &W::HelpContents},
-      {kHelpOnHelpCommand,    true,  false, false, &W::HelpOnHelp},
-      {kAboutCommand,         true,  false, false, &W::About},
-      {kLayoutCommand,        false, false, false, &W::LayOutCubeView},
+      // id                   pauses locked waits  handler             shows
+      {kOpenPatternCommand,   false, true,  true,  &W::OpenPattern,      nullptr},
+      {kSavePatternCommand,   false, true,  false, &W::SavePattern,      nullptr},
+      {kResetCommand,         true,  false, false, &W::Reset,            nullptr},
+      {kShuffleCommand,       false, true,  true,  &W::Shuffle,          nullptr},
+      {kManualShuffleCommand, false, true,  true,  &W::ManualShuffle,    nullptr},
+      {kAutoCommand,          false, true,  false, &W::Auto,             nullptr},
+      {kDemoCommand,          false, true,  true,  &W::Demo,             nullptr},
+      {kExitCommand,          true,  false, false, &W::Exit,             nullptr},
+      {kOpenFunctionsCommand, true,  false, true,  &W::OpenFunctions,    nullptr},
+      {kSaveFunctionsCommand, true,  false, false, &W::SaveFunctions,    nullptr},
+      {kViewOptionsCommand,   true,  false, false, &W::ViewOptions,      nullptr},
+      {kColourCommand,        true,  false, false, &W::Colours,          nullptr},
+      {kHelpContentsCommand,  true,  false, false, &W::HelpContents,     nullptr},
+      {kHelpOnHelpCommand,    true,  false, false, &W::HelpOnHelp,       nullptr},
+      {kAboutCommand,         true,  false, false, &W::About,            nullptr},
+      {kEnglishCommand,       false, false, false, &W::English,          &W::EnglishShown},
+      {kJapaneseCommand,      false, false, false, &W::Japanese,         &W::JapaneseShown},
+      {kLayoutCommand,        false, false, false, &W::LayOutCubeView,   nullptr},
   };
   // clang-format on
   return kCommands;
@@ -96,6 +99,12 @@ long MainWindow::HandleMessage(const Message& message) {
       return 0;
     case WM_LBUTTONUP:
       panel_->MouseUp();
+      return 0;
+    case WM_RBUTTONDOWN:
+      OpenContextMenu({LowWord(message.lParam), HighWord(message.lParam)});
+      return 0;
+    case WM_CONTEXTMENU:
+      OpenContextMenu(ContextMenuPoint(message.lParam));
       return 0;
     case WM_PAINTED:
       panel_->OnPainted();
@@ -162,6 +171,38 @@ void MainWindow::OnCommand(unsigned id) {
   if (change) Show(entry->waitsForStill ? game_.WhenStill(*change) : game_.Apply(*change));
 }
 
+std::vector<ContextMenuEntry> MainWindow::ContextMenuEntries(std::span<const MenuItem> items) {
+  std::vector<ContextMenuEntry> entries;
+  const std::span<const Command> table = CommandTable();
+  for (const MenuItem& item : items) {
+    ContextMenuEntry& entry = entries.emplace_back(ContextMenuEntry{item.id, item.text});
+    if (item.IsSeparator()) continue;
+    const auto row =
+        std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.id == item.id; });
+    if (row == table.end()) {
+      entry.enabled = false;
+      continue;
+    }
+    const ItemState state = row->shows ? (this->*row->shows)() : ItemState{};
+    entry.checked = state.checked;
+    entry.enabled = state.enabled && !(row->lockedInAutoPlay && game_.AutoMode());
+  }
+  return entries;
+}
+
+// Posted as the menu bar's choice is, so it takes the same path and the same rules.
+void MainWindow::OpenContextMenu(Point at) {
+  const std::vector<ContextMenuEntry> entries = ContextMenuEntries(kContextMenu.items);
+  if (const std::optional<unsigned> chosen = App().ShowContextMenu(*this, at, entries))
+    Post(WM_COMMAND, *chosen);
+}
+
+Point MainWindow::ContextMenuPoint(LParam where) {
+  if (where != kFromKeyboard) return {LowWord(where), HighWord(where)};
+  const Rect& view = view_->Bounds();
+  return {(view.left + view.right) / 2, (view.top + view.bottom) / 2};
+}
+
 void MainWindow::ReportMalfunction() {
   App().MessageBox(this, kMalfunctionMessage, Buttons::Ok, Icon::Stop);
 }
@@ -174,6 +215,18 @@ std::optional<Request> MainWindow::HelpContents() {
 std::optional<Request> MainWindow::HelpOnHelp() {
   App().host().ShowHelp(this, "howto.html");
   return std::nullopt;
+}
+
+// Kept in the settings only once chosen, so that a player who never chooses keeps the file as
+// it was.
+std::optional<Request> MainWindow::Speak(Language language) {
+  options_.Language = language;
+  App().SetLanguage(language);
+  return std::nullopt;
+}
+
+MainWindow::ItemState MainWindow::Spoken(Language language) {
+  return {.checked = App().Language() == language};
 }
 
 // Through the frame's close path, as its close box: the close query once, then the end.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "game/game.h"
 #include "mainwin/commands.h"
@@ -15,6 +16,7 @@
 #include "mainwin/dialog_commands.h"
 #include "mainwin/file_commands.h"
 #include "mainwin/panel.h"
+#include "platform/menu.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -43,17 +45,29 @@ class MainWindow : public platform::Window {
   // last, since it lets other messages run.
   void Show(const Outcome& outcome);
 
+  // What a context-menu item shows as the menu opens.
+  struct ItemState {
+    bool checked = false;
+    bool enabled = true;
+  };
   // Every command the window takes is a row of this table. A pausing command runs its modal
   // part with the cube view paused; one that automatic play locks out does nothing while it
-  // runs; the request a command makes is applied at once, or once the cube stands still.
+  // runs, and is greyed in the context menu then; the request a command makes is applied at
+  // once, or once the cube stands still. A context-menu item's row may say what it shows.
   struct Command {
     unsigned id;
     bool pausesView;
     bool lockedInAutoPlay;
     bool waitsForStill;
     std::optional<Request> (MainWindow::*handler)();
+    ItemState (MainWindow::*shows)();
   };
   static std::span<const Command> CommandTable();
+
+  // The items of a context menu as it would open now: checked as their rows say, greyed when
+  // their rows say they cannot act, or automatic play locks them out, or no row has them.
+  std::vector<platform::ContextMenuEntry> ContextMenuEntries(
+      std::span<const platform::MenuItem> items);
 
   DrawingTools Tools;
 
@@ -61,6 +75,10 @@ class MainWindow : public platform::Window {
   void OnCommand(unsigned id);
   void OnTurnDone(platform::WParam notice);
   void ReportMalfunction();
+  // At `at` in this window's client area; the item chosen comes as a command, as the menu's.
+  void OpenContextMenu(platform::Point at);
+  // The point of a WM_CONTEXTMENU: the mouse's, or the cube view's centre for a key.
+  platform::Point ContextMenuPoint(platform::LParam where);
 
   std::optional<Request> LayOutCubeView();
   std::optional<Request> Exit();
@@ -78,6 +96,12 @@ class MainWindow : public platform::Window {
   std::optional<Request> About() { return dialogs_->About(); }
   std::optional<Request> HelpContents();
   std::optional<Request> HelpOnHelp();
+  std::optional<Request> English() { return Speak(platform::Language::English); }
+  std::optional<Request> Japanese() { return Speak(platform::Language::Japanese); }
+  std::optional<Request> Speak(platform::Language language);
+  ItemState EnglishShown() { return Spoken(platform::Language::English); }
+  ItemState JapaneseShown() { return Spoken(platform::Language::Japanese); }
+  ItemState Spoken(platform::Language language);
 
   Game& game_;
   Settings& options_;

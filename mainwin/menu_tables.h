@@ -2,6 +2,8 @@
 
 // Menu 200 and accelerator table 3: the frame's menu bar and the one accelerator, Shift+F1 for
 // the help contents. The texts are the resources' own, "&" before each access key.
+// Beside them, what the game adds: the context menu and the accelerators looked up after table
+// 3, where new features enter without changing any of the above.
 
 #include "mainwin/commands.h"
 #include "platform/menu.h"
@@ -57,9 +59,18 @@ inline constexpr platform::Accelerator kAccelerators[] = {
     {platform::VK_F1, platform::KeyModifiers::Shift, kHelpContentsCommand},
 };
 
+// Each language's name in its own language, whatever language the game speaks.
+inline constexpr MenuItem kContextItems[] = {
+    {kEnglishCommand, "English"},
+    {kJapaneseCommand, "日本語"},
+};
+
 }  // namespace menu_data
 
 inline constexpr platform::Menu kMainMenu{200, menu_data::kPopups};
 inline constexpr platform::AcceleratorTable kMainAccelerators{3, menu_data::kAccelerators};
+inline constexpr platform::ContextMenu kContextMenu{menu_data::kContextItems};
+// The chords of new features, all with Ctrl; none yet.
+inline constexpr platform::AcceleratorTable kMoreAccelerators{4, {}};
 
 }  // namespace quivane

@@ -162,7 +162,9 @@ bool Application::Alive(const Window* window) const {
 
 bool Application::TranslateAccelerator(unsigned virtualKey, KeyModifiers held) {
   if (accelerators_ == nullptr || !topWindow_ || !topWindow_->IsCreated()) return false;
-  const std::optional<unsigned> command = accelerators_->CommandFor(virtualKey, held);
+  std::optional<unsigned> command = accelerators_->CommandFor(virtualKey, held);
+  if (!command && moreAccelerators_ != nullptr)
+    command = moreAccelerators_->CommandFor(virtualKey, held);
   if (!command) return false;
   auto* frame = dynamic_cast<FrameWindow*>(topWindow_.get());
   Window& target = frame ? frame->Client() : *topWindow_;
@@ -193,6 +195,16 @@ std::optional<std::filesystem::path> Application::ShowFileDialog(const FileDialo
   if (endingFromOutside_) return std::nullopt;
   std::optional<std::filesystem::path> chosen =
       RunModal([&] { return host_.ShowFileDialog(request); });
+  // As for a box: the end closed it, so what was chosen does not count.
+  if (endingFromOutside_) return std::nullopt;
+  return chosen;
+}
+
+std::optional<unsigned> Application::ShowContextMenu(const Window& window, Point at,
+                                                     std::span<const ContextMenuEntry> items) {
+  if (endingFromOutside_) return std::nullopt;
+  const std::optional<unsigned> chosen =
+      RunModal([&] { return host_.ShowContextMenu(window, at, items); });
   // As for a box: the end closed it, so what was chosen does not count.
   if (endingFromOutside_) return std::nullopt;
   return chosen;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,8 +83,12 @@ class Application {
 
   // The keyboard accelerators, applied to every key pressed in the program's windows outside a
   // modal box. A key that is one posts WM_COMMAND with its command to the top window's client
-  // (the window itself when it is no frame) and goes no further: true then.
-  void SetAccelerators(const AcceleratorTable& table) { accelerators_ = &table; }
+  // (the window itself when it is no frame) and goes no further: true then. A key is looked up
+  // in `table` first, then in `after`, which takes the chords added later.
+  void SetAccelerators(const AcceleratorTable& table, const AcceleratorTable* after = nullptr) {
+    accelerators_ = &table;
+    moreAccelerators_ = after;
+  }
   bool TranslateAccelerator(unsigned virtualKey, KeyModifiers held);
 
   Answer MessageBox(const Window* owner, std::string_view text, Buttons buttons,
@@ -97,6 +102,11 @@ class Application {
   // The file chosen in an open or save dialog; nothing when it was cancelled, when the program
   // is being ended from outside, and when such an end came while the dialog was open.
   std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request);
+  // The id of the item chosen in a context menu of `items` at `at` in `window`; nothing when
+  // it was closed without a choice, and as for a file dialog, when the program is being ended
+  // from outside.
+  std::optional<unsigned> ShowContextMenu(const Window& window, Point at,
+                                          std::span<const ContextMenuEntry> items);
   // Runs `loop`, a modal loop of the host (a box, a file dialog, a dialog, a menu), and gives
   // back what it returns. Such a loop runs the pump only once it is woken, and the handler that
   // opens it is inside a pump step whose end would have woken it for what still waits (a paint
@@ -154,6 +164,7 @@ class Application {
   std::deque<Posted> posted_;
   std::vector<Timer> timers_;
   const AcceleratorTable* accelerators_ = nullptr;
+  const AcceleratorTable* moreAccelerators_ = nullptr;
   long idleCount_ = 0;
   bool idleDone_ = false;
   bool quit_ = false;

@@ -44,6 +44,10 @@ bool HeadlessHost::ChooseMenuItem(unsigned id) {
 
 void HeadlessHost::PressKey(Window& focus, unsigned virtualKey, KeyModifiers held) {
   if (app_->TranslateAccelerator(virtualKey, held)) return;
+  if (OpensContextMenu(virtualKey, held)) {
+    focus.Post(WM_CONTEXTMENU, 0, kFromKeyboard);
+    return;
+  }
   focus.Post(Holds(held, KeyModifiers::Alt) ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey);
 }
 
@@ -149,6 +153,22 @@ int HeadlessHost::RunDialog(const Window* owner, const DialogTemplate& dialog, D
   }
   if (!open.Ended()) open.CloseBox();
   return open.Result();
+}
+
+std::optional<unsigned> HeadlessHost::ShowContextMenu(const Window& window, Point at,
+                                                      std::span<const ContextMenuEntry> items) {
+  contextMenusShown.push_back({&window, at, {items.begin(), items.end()}});
+  if (menuChoices.empty()) return std::nullopt;
+  const ScriptedMenuChoice next = menuChoices.front();
+  menuChoices.pop_front();
+  PumpWhileModal(next.pumpStepsFirst);
+  // The application turns the choice into none then.
+  if (next.endFromOutside) app_->EndFromOutside();
+  if (!next.chosen || *next.chosen == 0) return std::nullopt;
+  const auto item = std::find_if(items.begin(), items.end(),
+                                 [&](const ContextMenuEntry& e) { return e.id == *next.chosen; });
+  if (item == items.end() || !item->enabled) return std::nullopt;
+  return item->id;
 }
 
 int HeadlessHost::RunMessageLoop() {

@@ -80,6 +80,23 @@ class HeadlessHost : public Host {
   std::deque<std::function<void(HeadlessDialog&)>> dialogScripts;
   std::vector<std::string> dialogsShown;  // template names
 
+  // Scripted context menus, the same way: the id of the item the player chooses (nothing: the
+  // menu closed with Esc or a click elsewhere). A greyed item, a separator or an id the menu
+  // does not have cannot be chosen: the menu closes without a choice. Without a script a menu
+  // is closed so at once.
+  struct ScriptedMenuChoice {
+    std::optional<unsigned> chosen;
+    int pumpStepsFirst = 0;
+    bool endFromOutside = false;
+  };
+  std::deque<ScriptedMenuChoice> menuChoices;
+  struct ShownContextMenu {
+    const Window* window;
+    Point at;
+    std::vector<ContextMenuEntry> items;
+  };
+  std::vector<ShownContextMenu> contextMenusShown;
+
   // The player chooses an item of the top window's menu, as a click on it would: WM_COMMAND
   // with its id is posted to the frame's client. False, and nothing posted, for an id the menu
   // does not have.
@@ -119,6 +136,8 @@ class HeadlessHost : public Host {
   std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) override;
   FileSystem& Files() override { return files; }
   int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) override;
+  std::optional<unsigned> ShowContextMenu(const Window& window, Point at,
+                                          std::span<const ContextMenuEntry> items) override;
   void ShowHelp(const Window* owner, std::string_view page) override {
     helpPagesShown.emplace_back(page);
     helpOwner = owner;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "platform/file_system.h"
 #include "platform/geometry.h"
 #include "platform/language.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 
 namespace quivane::platform {
@@ -74,6 +76,10 @@ class Host {
   // id given to EndDialog, the OK or Cancel button's id; Cancel for Esc, the close box, and for
   // an end of its loop, of its owner or of the program). Pumps while open, as a box does.
   virtual int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) = 0;
+  // A context menu of `items` at `at`, a point of `window`'s client area; the id of the item
+  // chosen, or nothing when it was closed without a choice. Pumps while open, as a box does.
+  virtual std::optional<unsigned> ShowContextMenu(const Window& window, Point at,
+                                                  std::span<const ContextMenuEntry> items) = 0;
   // The help window at one of the built-in help pages ("index.html"), placed beside `owner`'s
   // frame; it stays open beside the game until closed or until CloseHelp.
   virtual void ShowHelp(const Window* owner, std::string_view page) = 0;

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/messages.h"
+
 namespace quivane::platform {
 
 // One entry of a popup. Id 0 is a separator. In the text, "&" marks the access key (the letter
@@ -40,6 +42,23 @@ struct Menu {
   }
 };
 
+// A context menu: items as in a popup, shown at a point of a window. Unlike a popup's, its items
+// may be checked or greyed, decided each time it opens.
+struct ContextMenu {
+  std::span<const MenuItem> items;
+};
+
+// An item as the menu opens: its id and text, and whether it is checked and can be chosen.
+struct ContextMenuEntry {
+  unsigned id = 0;
+  std::string_view text;
+  bool checked = false;
+  bool enabled = true;
+
+  constexpr bool IsSeparator() const { return id == 0; }
+  bool operator==(const ContextMenuEntry&) const = default;
+};
+
 // An item's text split at the code-8 character: what the item says, and its shortcut text.
 struct MenuText {
   std::string_view label;
@@ -70,6 +89,12 @@ constexpr KeyModifiers operator|(KeyModifiers a, KeyModifiers b) {
 }
 constexpr bool Holds(KeyModifiers held, KeyModifiers key) {
   return (static_cast<unsigned>(held) & static_cast<unsigned>(key)) != 0;
+}
+
+// The keys that ask for a window's context menu, as on any desktop: Menu and Shift+F10.
+constexpr bool OpensContextMenu(unsigned virtualKey, KeyModifiers held) {
+  return (virtualKey == VK_APPS && held == KeyModifiers::None) ||
+         (virtualKey == VK_F10 && held == KeyModifiers::Shift);
 }
 
 struct Accelerator {

@@ -15,6 +15,7 @@
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
+#include "platform/qt_context_menu.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_display.h"
 #include "platform/qt_end_signals.h"
@@ -287,6 +288,14 @@ std::optional<std::filesystem::path> QtHost::ShowFileDialog(const FileDialogRequ
 // Modal and pumping the same way.
 int QtHost::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) {
   return state_->dialogs.Run(*state_->app, owner, dialog, logic);
+}
+
+// Modal and pumping the same way: Qt's menu runs its own loop.
+std::optional<unsigned> QtHost::ShowContextMenu(const Window& window, Point at,
+                                                std::span<const ContextMenuEntry> items) {
+  NativeWidget* widget = WidgetOf(window);
+  if (widget == nullptr) return std::nullopt;
+  return ShowQtContextMenu(items, *widget, QPoint(at.x, at.y));
 }
 
 void QtHost::ShowHelp(const Window* owner, std::string_view page) {

@@ -33,6 +33,8 @@ class QtHost : public Host {
   Answer ShowMessageBox(const MessageBoxRequest& request) override;
   std::optional<std::filesystem::path> ShowFileDialog(const FileDialogRequest& request) override;
   int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) override;
+  std::optional<unsigned> ShowContextMenu(const Window& window, Point at,
+                                          std::span<const ContextMenuEntry> items) override;
   void ShowHelp(const Window* owner, std::string_view page) override;
   void CloseHelp() override;
   void LanguageChanged(Language language) override;

@@ -13,6 +13,10 @@ unsigned VirtualKeyOf(int qtKey) {
       return VK_DOWN;
     case Qt::Key_F1:
       return VK_F1;
+    case Qt::Key_F10:
+      return VK_F10;
+    case Qt::Key_Menu:
+      return VK_APPS;
     default:
       if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return static_cast<unsigned>(qtKey);
@@ -31,6 +35,8 @@ KeyModifiers AcceleratorModifiers(Qt::KeyboardModifiers modifiers) {
 std::vector<Message> KeyPressMessages(int key, Qt::KeyboardModifiers modifiers,
                                       const QString& text) {
   std::vector<Message> messages;
+  if (OpensContextMenu(VirtualKeyOf(key), AcceleratorModifiers(modifiers)))
+    return {{WM_CONTEXTMENU, 0, kFromKeyboard}};
   const bool alt = modifiers.testFlag(Qt::AltModifier);
   if (const unsigned vk = VirtualKeyOf(key))
     messages.push_back({alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk});

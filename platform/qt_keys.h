@@ -11,7 +11,8 @@
 
 namespace quivane::platform {
 
-// The key-down of a key the program knows, then the character of a plain ASCII key. With Alt
+// The key-down of a key the program knows, then the character of a plain ASCII key. The Menu
+// key and Shift+F10 ask for the context menu instead, and are no key-down. With Alt
 // held the key-down is a system key-down and there is no character: Alt chords belong to the
 // menus and never reach a window as keys. The logo key gives no character either.
 std::vector<Message> KeyPressMessages(int key, Qt::KeyboardModifiers modifiers,

@@ -84,10 +84,12 @@ void NativeWidget::keyPressEvent(QKeyEvent* event) {
 
 void NativeWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) window_.Post(WM_LBUTTONDOWN, 0, Pack(event));
+  if (event->button() == Qt::RightButton) window_.Post(WM_RBUTTONDOWN, 0, Pack(event));
 }
 
 void NativeWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) window_.Post(WM_LBUTTONUP, 0, Pack(event));
+  if (event->button() == Qt::RightButton) window_.Post(WM_RBUTTONUP, 0, Pack(event));
 }
 
 void NativeWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -4,7 +4,9 @@
 // six face colours. Read once before any window exists, written once when the main window goes.
 
 #include <array>
+#include <optional>
 
+#include "platform/language.h"
 #include "state/turn_resolution.h"
 
 namespace quivane {
@@ -52,6 +54,8 @@ struct Settings {
   int ShowBackground = 1;
   int ConfirmDialogs = 1;
   FaceColourTable FaceColours = kDefaultFaceColours;
+  // Unset until the player chooses a language; then kept as language=en or language=ja.
+  std::optional<platform::Language> Language;
 
   // Brings values read from a file into the ranges the program works with.
   void ApplyLimits();

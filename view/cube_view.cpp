@@ -116,6 +116,12 @@ long CubeView::HandleMessage(const Message& message) {
     case WM_LBUTTONDOWN:
       OnLButtonDown(LowWord(message.lParam), HighWord(message.lParam));
       return 0;
+    case WM_RBUTTONDOWN:
+      OnRButtonDown(LowWord(message.lParam), HighWord(message.lParam));
+      return 0;
+    case WM_CONTEXTMENU:
+      OnContextMenuKey();
+      return 0;
     case WM_MOUSEMOVE:
       OnMouseMove(LowWord(message.lParam), HighWord(message.lParam));
       return 0;

@@ -58,6 +58,9 @@ class CubeView : public platform::Window {
   void OnZoomTimer();
   void OnLButtonDown(int x, int y);
   void OnMouseMove(int x, int y);
+  // The context menu is the main window's; it opens at the pointer, or for a key at our centre.
+  void OnRButtonDown(int x, int y);
+  void OnContextMenuKey();
   void OnChar(unsigned character);
   void OnKeyDown(unsigned key);
   // Sends `request` to the game and paints again when it changed what the view shows.

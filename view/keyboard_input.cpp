@@ -1,5 +1,5 @@
 // Turning from the keyboard: the three letter rows are the 24 moves, P pauses, Enter resumes,
-// Up and Down change the viewer's distance.
+// Up and Down change the viewer's distance; the Menu key and Shift+F10 open the context menu.
 
 #include <string_view>
 
@@ -25,6 +25,10 @@ void CubeView::OnChar(unsigned character) {
   const std::size_t move = c < 0x80 ? kMoveKeys.find(static_cast<char>(c)) : std::string_view::npos;
   AskGame(request::PlayerTurn{move == std::string_view::npos ? -1 : static_cast<int>(move),
                               TurnSource::Key});
+}
+
+void CubeView::OnContextMenuKey() {
+  MainWindow().Send(WM_CONTEXTMENU, 0, kFromKeyboard);
 }
 
 void CubeView::OnKeyDown(unsigned key) {

@@ -1,5 +1,5 @@
 // Turning with the mouse: 24 zones around the cube picture, one per move. Resting over a zone
-// shows which way its turn goes; a left click starts it.
+// shows which way its turn goes; a left click starts it. The right button opens the context menu.
 
 #include <array>
 #include <string_view>
@@ -25,6 +25,10 @@ constexpr std::array<std::string_view, kMoveCount> kZoneCursors{
 void CubeView::OnLButtonDown(int x, int y) {
   const int zone = layout_.ZoneAt(x, y);
   if (zone >= 0) AskGame(request::PlayerTurn{zone, TurnSource::Zone});
+}
+
+void CubeView::OnRButtonDown(int x, int y) {
+  MainWindow().Send(WM_CONTEXTMENU, 0, PackPoint(Bounds().left + x, Bounds().top + y));
 }
 
 void CubeView::OnMouseMove(int x, int y) {

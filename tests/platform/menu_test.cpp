@@ -115,5 +115,60 @@ TEST_F(MenuFrame, ChosenItemsAndAcceleratorsPostCommandsToTheClient) {
   EXPECT_EQ(client->commands, (std::vector<unsigned>{12, 8, 11}));
 }
 
+// The second table is looked up after the first: a chord only it has posts its command, one
+// both have gives the first table's, and one neither has stays a key for the focus window.
+TEST_F(MenuFrame, TheSecondTableIsLookedUpAfterTheFirst) {
+  static constexpr Accelerator kLater[] = {
+      {'Z', KeyModifiers::Control, 21},
+      {VK_F1, KeyModifiers::Shift, 22},
+  };
+  static constexpr AcceleratorTable kLaterTable{4, kLater};
+  app.SetAccelerators(kTable, &kLaterTable);
+  frame->Create();
+  struct Case {
+    unsigned key;
+    KeyModifiers held;
+    std::optional<unsigned> command;
+  };
+  const Case cases[] = {
+      {'Z', KeyModifiers::Control, 21},
+      {VK_F1, KeyModifiers::Shift, 7},
+      {VK_F1, KeyModifiers::Control | KeyModifiers::Shift, 8},
+      {'Z', KeyModifiers::None, std::nullopt},
+      {'Y', KeyModifiers::Control, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    client->commands.clear();
+    EXPECT_EQ(app.TranslateAccelerator(c.key, c.held), c.command.has_value());
+    host.RunUntilIdle();
+    EXPECT_EQ(client->commands,
+              c.command ? std::vector<unsigned>{*c.command} : std::vector<unsigned>{});
+  }
+}
+
+// The context menu's keys are Menu alone and Shift+F10 alone, as on any desktop.
+TEST(ContextMenuKeys, MenuAndShiftF10Only) {
+  struct Case {
+    unsigned key;
+    KeyModifiers held;
+    bool opens;
+  };
+  const Case cases[] = {
+      {VK_APPS, KeyModifiers::None, true},
+      {VK_F10, KeyModifiers::Shift, true},
+      {VK_APPS, KeyModifiers::Shift, false},
+      {VK_APPS, KeyModifiers::Control, false},
+      {VK_F10, KeyModifiers::None, false},
+      {VK_F10, KeyModifiers::Control, false},
+      {VK_F10, KeyModifiers::Shift | KeyModifiers::Alt, false},
+      {VK_F1, KeyModifiers::Shift, false},
+      {'Q', KeyModifiers::Shift, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(OpensContextMenu(c.key, c.held), c.opens)
+        << c.key << " " << static_cast<unsigned>(c.held);
+}
+
 }  // namespace
 }  // namespace quivane::platform

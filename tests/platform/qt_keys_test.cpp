@@ -7,7 +7,7 @@
 namespace quivane::platform {
 
 void PrintTo(const Message& m, std::ostream* os) {
-  *os << "{0x" << std::hex << m.id << ", " << std::dec << m.wParam << "}";
+  *os << "{0x" << std::hex << m.id << ", " << std::dec << m.wParam << ", " << m.lParam << "}";
 }
 
 namespace {
@@ -51,6 +51,13 @@ TEST(KeyPressMessages, AltChordsAreSystemKeysAndCharactersComeOnlyFromPlainKeys)
       {"Alt alone", Qt::Key_Alt, alt, "", {}},
       {"e acute", Qt::Key_Eacute, none, QString::fromUtf8("\u00e9"), {}},
       {"a control character below 8", Qt::Key_A, Qt::ControlModifier, "\x01", {{WM_KEYDOWN, 'A'}}},
+      // The context menu's keys ask for it, with no key-down; their other chords stay keys.
+      {"Menu", Qt::Key_Menu, none, "", {{WM_CONTEXTMENU, 0, kFromKeyboard}}},
+      {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, "", {{WM_CONTEXTMENU, 0, kFromKeyboard}}},
+      {"F10", Qt::Key_F10, none, "", {{WM_KEYDOWN, VK_F10}}},
+      {"Ctrl+F10", Qt::Key_F10, Qt::ControlModifier, "", {{WM_KEYDOWN, VK_F10}}},
+      {"Alt+F10", Qt::Key_F10, alt, "", {{WM_SYSKEYDOWN, VK_F10}}},
+      {"Shift+Menu", Qt::Key_Menu, Qt::ShiftModifier, "", {{WM_KEYDOWN, VK_APPS}}},
   };
   for (const KeyCase& c : cases)
     EXPECT_EQ(KeyPressMessages(c.key, c.modifiers, c.text), c.expected) << c.name;
