@@ -105,14 +105,16 @@ def sanitized(binary):
 
 
 def display_numbers():
-    """QUIVANE_TEST_DISPLAY alone when it is set (":95" or "95"; not DISPLAY, which the no-display
-    phase unsets), so that on a shared machine the test keeps to the display it was given; else
-    the numbers from :80."""
-    given = os.environ.get("QUIVANE_TEST_DISPLAY", "").lstrip(":")
+    """The numbers in QUIVANE_TEST_DISPLAY alone when it is set (":95", or ":95,:96" to give the
+    display-ends phase a second server of its own; not DISPLAY, which the no-display phase
+    unsets), so that on a shared machine the test keeps to the displays it was given; else the
+    numbers from :80."""
+    given = os.environ.get("QUIVANE_TEST_DISPLAY", "")
     if given:
-        if not given.isdigit():
-            raise Failed(f"QUIVANE_TEST_DISPLAY is not a display number: {given!r}")
-        return [int(given)]
+        numbers = [part.strip().lstrip(":") for part in given.split(",")]
+        if not all(number.isdigit() for number in numbers):
+            raise Failed(f"QUIVANE_TEST_DISPLAY is not a list of display numbers: {given!r}")
+        return [int(number) for number in numbers]
     return range(80, 140)
 
 
