@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QShortcutEvent>
 
+#include "platform/translation.h"
+
 namespace quivane::platform {
 
 namespace {
@@ -56,7 +58,7 @@ class FirstTitleOfASharedKey final : public QObject {
 
 QString QtMenuText(std::string_view text) {
   const MenuText parts = SplitMenuText(text);
-  QString shown = FromUtf8(parts.label);
+  QString shown = QString::fromStdString(Translate(parts.label));
   if (!parts.shortcut.empty()) shown += u'\t' + FromUtf8(parts.shortcut);
   return shown;
 }
