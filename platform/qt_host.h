@@ -35,12 +35,16 @@ class QtHost : public Host {
   int RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) override;
   void ShowHelp(const Window* owner, std::string_view page) override;
   void CloseHelp() override;
+  void LanguageChanged(Language language) override;
   [[noreturn]] void ExitProcess(int status) override;
   int RunMessageLoop() override;
 
   struct State;
 
  private:
+  // The frame's menu bar in the language now shown.
+  void RetitleMenuBars();
+
   std::unique_ptr<State> state_;
 };
 

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcutEvent>
+#include <iterator>
 
 #include "platform/translation.h"
 
@@ -80,6 +81,19 @@ QMenuBar* BuildMenuBar(const Menu& menu, QWidget* parent, std::function<void(uns
     }
   }
   return bar;
+}
+
+void RetitleMenuBar(QMenuBar& bar, const Menu& menu) {
+  const QList<QAction*> titles = bar.actions();
+  for (qsizetype p = 0; p < titles.size() && p < std::ssize(menu.popups); ++p) {
+    const MenuPopup& popup = menu.popups[static_cast<std::size_t>(p)];
+    titles[p]->setText(QtMenuText(popup.text));
+    if (titles[p]->menu() == nullptr) continue;
+    const QList<QAction*> items = titles[p]->menu()->actions();
+    for (qsizetype i = 0; i < items.size() && i < std::ssize(popup.items); ++i)
+      if (!items[i]->isSeparator())
+        items[i]->setText(QtMenuText(popup.items[static_cast<std::size_t>(i)].text));
+  }
 }
 
 }  // namespace quivane::platform

@@ -1,9 +1,13 @@
 #pragma once
 
-// The program's options: window placement, turn resolution, background, confirmations and the
-// six face colours. Read once before any window exists, written once when the main window goes.
+// The program's options: window placement, turn resolution, background, confirmations, the
+// six face colours and the language once chosen. Read once before any window exists, written once
+// when the main window goes.
 
 #include <array>
+#include <optional>
+
+#include "platform/language.h"
 
 #include "state/turn_resolution.h"
 
@@ -52,6 +56,8 @@ struct Settings {
   int ShowBackground = 1;
   int ConfirmDialogs = 1;
   FaceColourTable FaceColours = kDefaultFaceColours;
+  // Unset until the player chooses a language; then kept as language=en or language=ja.
+  std::optional<platform::Language> Language;
 
   // Brings values read from a file into the ranges the program works with.
   void ApplyLimits();
