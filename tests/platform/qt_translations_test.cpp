@@ -72,6 +72,37 @@ TEST(QtTranslations, FileDialogTextsAreJapanese) {
             "%1 は既に存在します。\n置き換えますか?");
 }
 
+QtHost* host = nullptr;
+
+std::string CancelText() {
+  QMessageBox box;
+  box.addButton(QMessageBox::Cancel);
+  return Utf8(box.button(QMessageBox::Cancel)->text());
+}
+
+// In English no Qt catalogue is loaded, so Qt's texts are its own English; in Japanese its
+// Japanese comes back.
+TEST(QtTranslations, FollowTheLanguageChosen) {
+  SKIP_WITHOUT_QT_TRANSLATIONS();
+  const struct {
+    Language language;
+    const char* cancel;
+    const char* replace;
+  } cases[] = {
+      {Language::English, "Cancel", "%1 already exists.\nDo you want to replace it?"},
+      {Language::Japanese, "キャンセル", "%1 は既に存在します。\n置き換えますか?"},
+      {Language::English, "Cancel", "%1 already exists.\nDo you want to replace it?"},
+      {Language::Japanese, "キャンセル", "%1 は既に存在します。\n置き換えますか?"},
+  };
+  for (const auto& c : cases) {
+    host->LanguageChanged(c.language);
+    EXPECT_EQ(CancelText(), c.cancel);
+    EXPECT_EQ(Utf8(QCoreApplication::translate("QFileDialog",
+                                               "%1 already exists.\nDo you want to replace it?")),
+              c.replace);
+  }
+}
+
 std::vector<std::string>* said = nullptr;
 void Record(QtMsgType, const QMessageLogContext&, const QString& text) {
   said->push_back(text.toStdString());
@@ -104,6 +135,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   // The host makes the application and loads the translations, as the game does.
-  auto host = std::make_unique<quivane::platform::QtHost>();
+  auto made = std::make_unique<quivane::platform::QtHost>();
+  quivane::platform::host = made.get();
   return RUN_ALL_TESTS();
 }
