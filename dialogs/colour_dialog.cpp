@@ -1,4 +1,5 @@
 #include "dialogs/colour_dialog.h"
+
 #include "platform/translatable.h"
 
 namespace quivane {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
 #include "platform/translatable.h"
 
 namespace quivane {

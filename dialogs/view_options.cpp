@@ -1,4 +1,5 @@
 #include "dialogs/view_options.h"
+
 #include "platform/translatable.h"
 
 namespace quivane {

@@ -79,7 +79,7 @@ fs::path AccountHome() {
   return found != nullptr ? HomeFolder(found->pw_dir) : fs::path();
 }
 
-// The language as the file keeps it; anything but these two names no choice.
+// The language as the file keeps it; any other value is no choice at all.
 constexpr std::string_view kLanguageKey = "language";
 std::optional<platform::Language> LanguageValue(std::string_view text) {
   if (text == "en") return platform::Language::English;

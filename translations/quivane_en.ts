@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Error: フォーマットが違います</source>
-        <translation>Error: the format is wrong</translation>
+        <translation>Error: quivane.fun is not in the right format</translation>
     </message>
     <message>
         <source>MULFUNCTION! NEGATIVE CONTROL...
@@ -17,7 +17,7 @@
 ６面を完成することは理論的に不可能な状態です。あり得ない手動シャッフルが原因と思われます。</source>
         <translation>MALFUNCTION! NEGATIVE CONTROL...
 The data of the Selvaris cube are corrupt.
-In this state the six faces cannot be completed, whatever is done. An impossible manual shuffle is the likely cause.</translation>
+The six faces cannot possibly be completed from this state. An impossible manual shuffle is the likely cause.</translation>
     </message>
     <message>
         <source>ｷｬﾝｾﾙ</source>
@@ -87,7 +87,7 @@ first, with Option &gt; Color.</translation>
         <source>ありえない設定になっています。
 もう一度、設定し直してください。</source>
         <translation>No cube can look like this.
-Please set the stickers again.</translation>
+Please paint the stickers again.</translation>
     </message>
     <message>
         <source>状態 ﾌｧｲﾙ (*.DAT)</source>
