@@ -2,6 +2,7 @@
 
 #include "files/function_file.h"
 #include "platform/regular_file.h"
+#include "platform/translatable.h"
 #include "settings/settings_file.h"
 
 namespace quivane {
@@ -40,9 +41,9 @@ std::string LoadDefaultFunctions(FunctionSlots& slots, const std::vector<fs::pat
   }
   const platform::FileRead found =
       platform::ReadRegularFile(file, platform::kOutsideFileLimit, platform::RealFileSystem());
-  if (!found.WasRead()) return "Error: quivane.funがオープンできない";
+  if (!found.WasRead()) return QUIVANE_TEXT("Quivane", "Error: quivane.funがオープンできない");
   const auto read = ReadFunctionFile(found.bytes);
-  if (!read) return "Error: フォーマットが違います";
+  if (!read) return QUIVANE_TEXT("Quivane", "Error: フォーマットが違います");
   slots = *read;
   return {};
 }

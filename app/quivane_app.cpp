@@ -21,6 +21,8 @@ void QuivaneApp::InitInstance() {
 
 void QuivaneApp::InitMainWindow() {
   Options = settingsFile_.Read();
+  // Before any window exists, so that everything shown is in it from the start.
+  if (Options.Language) SetLanguage(*Options.Language);
   // Told once, before any window exists, so the box has no owner.
   if (!settingsFile_.StartUpProblem().empty())
     MessageBox(nullptr, settingsFile_.StartUpProblem(), Buttons::Ok, Icon::Exclamation);

@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "automation/step_context.h"
+#include "platform/translatable.h"
 
 namespace quivane {
 
-inline constexpr std::string_view kMalfunctionMessage =
+inline constexpr std::string_view kMalfunctionMessage = QUIVANE_TEXT(
+    "Quivane",
     "MULFUNCTION! NEGATIVE CONTROL...\n"
     "セルヴァリス立方天体データの異常が検出されました。\n"
-    "６面を完成することは理論的に不可能な状態です。あり得ない手動シャッフルが原因と思われます。";
+    "６面を完成することは理論的に不可能な状態です。あり得ない手動シャッフルが原因と思われます。");
 
 // Every face shows one colour, whichever face shows which.
 bool IsSolved(const CubeModel& cube);

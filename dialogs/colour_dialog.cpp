@@ -1,5 +1,7 @@
 #include "dialogs/colour_dialog.h"
 
+#include "platform/translatable.h"
+
 namespace quivane {
 
 using namespace platform;
@@ -27,10 +29,10 @@ constexpr ControlTemplate kControls[] = {
     {ColourDialog::kGreenBar, Kind::HorizontalScrollBar, 33, 82, 120, 9, {}, true},
     {ColourDialog::kBlueBar,  Kind::HorizontalScrollBar, 33, 98, 120, 9, {}, true},
     {kOkId,     Kind::PushButton, 164, 72, 48, 14, "OK"},
-    {kCancelId, Kind::PushButton, 164, 93, 48, 14, "ｷｬﾝｾﾙ"},
-    {-1, Kind::LabelRight, 9, 67, 22, 11, "赤"},
-    {-1, Kind::LabelRight, 9, 82, 22, 11, "緑"},
-    {-1, Kind::LabelRight, 9, 98, 22, 11, "青"},
+    {kCancelId, Kind::PushButton, 164, 93, 48, 14, QUIVANE_TEXT("Quivane", "ｷｬﾝｾﾙ")},
+    {-1, Kind::LabelRight, 9, 67, 22, 11, QUIVANE_TEXT("Quivane", "赤")},
+    {-1, Kind::LabelRight, 9, 82, 22, 11, QUIVANE_TEXT("Quivane", "緑")},
+    {-1, Kind::LabelRight, 9, 98, 22, 11, QUIVANE_TEXT("Quivane", "青")},
     {517, Kind::GroupBox, 6, 5, 150, 110},
     // The cross of the net: face 4 above 0, 3 left of it, 1 and 5 right, 2 below.
     SwatchAt(0, 67, 28),
@@ -42,8 +44,9 @@ constexpr ControlTemplate kControls[] = {
 };
 // clang-format on
 
-constexpr DialogTemplate kTemplate{"COLORDIALOG", "Quivane Option Color Custmize", 14, 22, 217, 119,
-                                   kControls};
+constexpr DialogTemplate kTemplate{
+    "COLORDIALOG", QUIVANE_TEXT("Quivane", "Quivane Option Color Custmize"), 14, 22, 217, 119,
+    kControls};
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/translatable.h"
+
 namespace quivane {
 
 using namespace platform;
@@ -11,11 +13,12 @@ using namespace platform;
 namespace {
 
 constexpr std::string_view kCentreMessage =
-    "センターキューブは変更できません。\n"
-    "センターキューブの色が合うように持ち変えて下さい。\n"
-    "それでも合わない場合は最初から色の相対位置関係が違う\n"
-    "ので、OptionのColorのメニューで色そのもののカスタマイ\n"
-    "ズを先にしてください。";
+    QUIVANE_TEXT("Quivane",
+                 "センターキューブは変更できません。\n"
+                 "センターキューブの色が合うように持ち変えて下さい。\n"
+                 "それでも合わない場合は最初から色の相対位置関係が違う\n"
+                 "ので、OptionのColorのメニューで色そのもののカスタマイ\n"
+                 "ズを先にしてください。");
 
 // Where each face's stickers start: the cross of the net, each face seen from outside.
 constexpr std::array<Point, kFaceCount> kFaceOrigins{{
@@ -43,7 +46,7 @@ constexpr ControlTemplate SwatchAt(int id, int x, int y) {
 std::vector<ControlTemplate> MakeControls() {
   std::vector<ControlTemplate> controls{
       {kOkId, ControlKind::PushButton, 206, 109, 48, 14, "OK"},
-      {kCancelId, ControlKind::PushButton, 206, 128, 48, 14, "ｷｬﾝｾﾙ"},
+      {kCancelId, ControlKind::PushButton, 206, 128, 48, 14, QUIVANE_TEXT("Quivane", "ｷｬﾝｾﾙ")},
       {601, ControlKind::GroupBox, 5, 5, 188, 140},
       SwatchAt(StickerEditor::kSelectedDisplay, 169, 17),
   };

@@ -1,5 +1,7 @@
 #include "dialogs/view_options.h"
 
+#include "platform/translatable.h"
+
 namespace quivane {
 
 using namespace platform;
@@ -11,7 +13,7 @@ using Kind = ControlKind;
 // clang-format off
 constexpr ControlTemplate kViewControls[] = {
     {kOkId, Kind::PushButton, 78, 90, 44, 14, "OK"},
-    {421, Kind::GroupBox, 10, 10, 180, 39, "回転解像度 [度]"},
+    {421, Kind::GroupBox, 10, 10, 180, 39, QUIVANE_TEXT("Quivane", "回転解像度 [度]")},
     {422, Kind::RadioButton, 25, 27, 24, 12, "1"},
     {423, Kind::RadioButton, 50, 27, 24, 12, "2"},
     {424, Kind::RadioButton, 75, 27, 24, 12, "5"},
@@ -19,14 +21,14 @@ constexpr ControlTemplate kViewControls[] = {
     {426, Kind::RadioButton, 131, 27, 26, 12, "15"},
     {427, Kind::RadioButton, 159, 27, 28, 12, "30"},
     {ViewOptionsDialog::kBackground, Kind::CheckBox, 12, 55, 137, 12,
-     "セルヴァリス宙域の背景あり", true},
-    {ViewOptionsDialog::kConfirmations, Kind::CheckBox, 12, 71, 137, 12, "確認ダイアログあり",
+     QUIVANE_TEXT("Quivane", "セルヴァリス宙域の背景あり"), true},
+    {ViewOptionsDialog::kConfirmations, Kind::CheckBox, 12, 71, 137, 12, QUIVANE_TEXT("Quivane", "確認ダイアログあり"),
      true},
 };
 
 constexpr ControlTemplate kAboutControls[] = {
     {-1, Kind::Icon, 15, 9, 16, 14},
-    {-1, Kind::LabelCentre, 40, 9, 126, 13, "セルヴァリス立方天体"},
+    {-1, Kind::LabelCentre, 40, 9, 126, 13, QUIVANE_TEXT("Quivane", "セルヴァリス立方天体")},
     {-1, Kind::LabelCentre, 40, 27, 127, 13, "Quivane ver1.10"},
     {kOkId, Kind::PushButton, 76, 64, 30, 14, "OK"},
 };

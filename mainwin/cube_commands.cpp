@@ -2,15 +2,19 @@
 
 #include "mainwin/confirmation.h"
 #include "mainwin/view_pause.h"
+#include "platform/translatable.h"
 
 namespace quivane {
 
 namespace {
 
-constexpr std::string_view kResetQuestion = "本当にリセットしますか。";
-constexpr std::string_view kShuffleQuestion = "本当にバラバラにしてもいいですね。";
-constexpr std::string_view kAutoQuestion = "自動解法ルーチンを起動します。";
-constexpr std::string_view kDemoQuestion = "デモンストレーションを開始します。";
+constexpr std::string_view kResetQuestion = QUIVANE_TEXT("Quivane", "本当にリセットしますか。");
+constexpr std::string_view kShuffleQuestion =
+    QUIVANE_TEXT("Quivane", "本当にバラバラにしてもいいですね。");
+constexpr std::string_view kAutoQuestion =
+    QUIVANE_TEXT("Quivane", "自動解法ルーチンを起動します。");
+constexpr std::string_view kDemoQuestion =
+    QUIVANE_TEXT("Quivane", "デモンストレーションを開始します。");
 
 }  // namespace
 

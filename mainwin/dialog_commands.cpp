@@ -4,6 +4,7 @@
 #include "dialogs/sticker_editor.h"
 #include "dialogs/view_options.h"
 #include "platform/application.h"
+#include "platform/translatable.h"
 
 namespace quivane {
 
@@ -12,7 +13,7 @@ using namespace platform;
 namespace {
 
 constexpr std::string_view kImpossibleGrid =
-    "ありえない設定になっています。\nもう一度、設定し直してください。";
+    QUIVANE_TEXT("Quivane", "ありえない設定になっています。\nもう一度、設定し直してください。");
 
 }  // namespace
 

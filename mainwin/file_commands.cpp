@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_problem_text.h"
 #include "platform/regular_file.h"
+#include "platform/translation.h"
 
 namespace quivane {
 
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kFunctionFilter = "Function(*.FUN)|*.FUN|";
-constexpr std::string_view kPatternFilter = "状態 ﾌｧｲﾙ (*.DAT)|*.DAT|";
-constexpr std::string_view kBadFormat = "フォーマット異常です。\n";
+constexpr std::string_view kPatternFilter = QUIVANE_TEXT("Quivane", "状態 ﾌｧｲﾙ (*.DAT)") "|*.DAT|";
+constexpr std::string_view kBadFormat = QUIVANE_TEXT("Quivane", "フォーマット異常です。\n");
 
 }  // namespace
 
@@ -37,10 +38,11 @@ std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
   const bool notOurs =
       found.tooLarge || (found.kind != FileKind::Missing && found.kind != FileKind::Regular);
   if (notOurs)
-    main_.App().MessageBox(&main_,
-                           "ファイルを読み込めません。\n" + FilePlaceText(file, found.target) +
-                               "\n" + UnreadText(found),
-                           Buttons::Ok, Icon::Stop);
+    main_.App().MessageBox(
+        &main_,
+        TranslateWith(QUIVANE_TEXT("Quivane", "ファイルを読み込めません。\n%1\n%2"),
+                      {FilePlaceText(file, found.target), UnreadText(found)}),
+        Buttons::Ok, Icon::Stop);
   return std::nullopt;
 }
 
@@ -49,9 +51,11 @@ std::optional<std::string> FileCommands::ReadChosen(const fs::path& file) {
 bool FileCommands::Save(const fs::path& file, const std::string& bytes) {
   const FileSave saved = SaveFileAtomically(file, bytes, main_.App().host().Files());
   if (saved.Saved()) return true;
-  std::string text = "ファイルを保存できませんでした。\n" + FilePlaceText(file, saved.target) +
-                     "\n" + UnsavedText(saved);
-  if (saved.found != FileKind::Missing) text += "\n元のファイルは変更されていません。";
+  std::string text =
+      TranslateWith(QUIVANE_TEXT("Quivane", "ファイルを保存できませんでした。\n%1\n%2"),
+                    {FilePlaceText(file, saved.target), UnsavedText(saved)});
+  if (saved.found != FileKind::Missing)
+    text += Translate(QUIVANE_TEXT("Quivane", "\n元のファイルは変更されていません。"));
   main_.App().MessageBox(&main_, text, Buttons::Ok, Icon::Stop);
   return false;
 }

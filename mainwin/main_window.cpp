@@ -8,6 +8,7 @@
 #include "mainwin/menu_tables.h"
 #include "mainwin/view_pause.h"
 #include "platform/application.h"
+#include "platform/translatable.h"
 #include "settings/settings_file.h"
 #include "view/notices.h"
 
@@ -17,9 +18,9 @@ using namespace platform;
 
 namespace {
 
-constexpr std::string_view kExitQuestion = "Quivaneを終了します。";
+constexpr std::string_view kExitQuestion = QUIVANE_TEXT("Quivane", "Quivaneを終了します。");
 constexpr std::string_view kUnsavedFunctionsQuestion =
-    "ファンクションボタンが更新されています。\n本当に終了しますか。";
+    QUIVANE_TEXT("Quivane", "ファンクションボタンが更新されています。\n本当に終了しますか。");
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "mainwin/commands.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
+#include "platform/translatable.h"
 
 namespace quivane {
 
@@ -42,10 +43,10 @@ inline constexpr MenuItem kOptionItems[] = {
 
 // The code-8 character puts "Shift+F1" in the shortcut column.
 inline constexpr MenuItem kHelpItems[] = {
-    {kHelpContentsCommand, "目次(&I)\bShift+F1"},
-    {kHelpOnHelpCommand, "ヘルプの使い方(&U)"},
+    {kHelpContentsCommand, QUIVANE_TEXT("Quivane", "目次(&I)") "\bShift+F1"},
+    {kHelpOnHelpCommand, QUIVANE_TEXT("Quivane", "ヘルプの使い方(&U)")},
     kMenuSeparator,
-    {kAboutCommand, "Quivane について(&A)"},
+    {kAboutCommand, QUIVANE_TEXT("Quivane", "Quivane について(&A)")},
 };
 
 inline constexpr MenuPopup kPopups[] = {

@@ -5,6 +5,7 @@
 #include "mainwin/confirmation.h"
 #include "mainwin/panel.h"
 #include "platform/application.h"
+#include "platform/translatable.h"
 
 namespace quivane {
 
@@ -13,14 +14,15 @@ using namespace platform;
 namespace {
 
 constexpr std::string_view kRecordingStarted =
-    "回転操作を最大３０手を記録します。\n"
-    "回転操作終了後、１５個あるファンクションのうち\n"
-    "どれかをクリックするとそのファンクションにその\n"
-    "分が憶え込まされます。";
-constexpr std::string_view kAbandonQuestion = "記録途中で破棄します。";
+    QUIVANE_TEXT("Quivane",
+                 "回転操作を最大３０手を記録します。\n"
+                 "回転操作終了後、１５個あるファンクションのうち\n"
+                 "どれかをクリックするとそのファンクションにその\n"
+                 "分が憶え込まされます。");
+constexpr std::string_view kAbandonQuestion = QUIVANE_TEXT("Quivane", "記録途中で破棄します。");
 constexpr std::string_view kOverwriteQuestion =
-    "すでに登録されています。\n上書きしてもいいですか。";
-constexpr std::string_view kRegistered = "ファンクションに登録しました";
+    QUIVANE_TEXT("Quivane", "すでに登録されています。\n上書きしてもいいですか。");
+constexpr std::string_view kRegistered = QUIVANE_TEXT("Quivane", "ファンクションに登録しました");
 
 }  // namespace
 

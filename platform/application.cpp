@@ -8,6 +8,7 @@
 namespace quivane::platform {
 
 Application::Application(Host& host, std::string name) : host_(host), name_(std::move(name)) {
+  SetTextLanguage(language_);  // one left by an application before this one does not count
   host_.Attach(*this);
 }
 
@@ -179,7 +180,10 @@ Answer Application::MessageBox(const Window* owner, std::string_view text, Butto
 
 Answer Application::ShowMessageBox(const MessageBoxRequest& request) {
   if (endingFromOutside_) return EscapeAnswer(request.buttons);
-  const Answer answer = RunModal([&] { return host_.ShowMessageBox(request); });
+  MessageBoxRequest shown = request;
+  shown.text = Translate(request.text);
+  shown.caption = Translate(request.caption);
+  const Answer answer = RunModal([&] { return host_.ShowMessageBox(shown); });
   // An end that came while the box was open closed it: whatever was clicked does not count.
   return endingFromOutside_ ? EscapeAnswer(request.buttons) : answer;
 }
@@ -193,8 +197,10 @@ int Application::RunDialog(const Window* owner, const DialogTemplate& dialog, Di
 
 std::optional<std::filesystem::path> Application::ShowFileDialog(const FileDialogRequest& request) {
   if (endingFromOutside_) return std::nullopt;
+  FileDialogRequest shown = request;
+  shown.filter = TranslateFilter(request.filter);
   std::optional<std::filesystem::path> chosen =
-      RunModal([&] { return host_.ShowFileDialog(request); });
+      RunModal([&] { return host_.ShowFileDialog(shown); });
   // As for a box: the end closed it, so what was chosen does not count.
   if (endingFromOutside_) return std::nullopt;
   return chosen;

@@ -24,6 +24,7 @@
 #include "platform/host.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "platform/translation.h"
 #include "platform/window.h"
 
 namespace quivane::platform {
@@ -126,6 +127,7 @@ class Application {
   void SetLanguage(platform::Language language) {
     if (language == language_) return;
     language_ = language;
+    SetTextLanguage(language);
     host_.LanguageChanged(language);
   }
   const std::string& Name() const { return name_; }

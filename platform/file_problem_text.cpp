@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/translation.h"
+
 namespace quivane::platform {
 
 namespace {
@@ -9,17 +11,17 @@ namespace {
 std::string KindName(FileKind kind) {
   switch (kind) {
     case FileKind::Directory:
-      return "フォルダー";
+      return Translate(QUIVANE_TEXT("Quivane", "フォルダー"));
     case FileKind::CharacterDevice:
-      return "キャラクターデバイス";
+      return Translate(QUIVANE_TEXT("Quivane", "キャラクターデバイス"));
     case FileKind::BlockDevice:
-      return "ブロックデバイス";
+      return Translate(QUIVANE_TEXT("Quivane", "ブロックデバイス"));
     case FileKind::Fifo:
-      return "名前付きパイプ（FIFO）";
+      return Translate(QUIVANE_TEXT("Quivane", "名前付きパイプ（FIFO）"));
     case FileKind::Socket:
-      return "ソケット";
+      return Translate(QUIVANE_TEXT("Quivane", "ソケット"));
     default:
-      return "特殊なファイル";
+      return Translate(QUIVANE_TEXT("Quivane", "特殊なファイル"));
   }
 }
 
@@ -27,44 +29,49 @@ std::string Cause(int error, bool writing) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-      return "ディスクの空き容量が足りません";
+      return Translate(QUIVANE_TEXT("Quivane", "ディスクの空き容量が足りません"));
     case EROFS:
-      return "読み取り専用のファイルシステムです";
+      return Translate(QUIVANE_TEXT("Quivane", "読み取り専用のファイルシステムです"));
     case EACCES:
     case EPERM:
-      return writing ? "書き込みが許可されていません" : "読み取りが許可されていません";
+      return writing ? Translate(QUIVANE_TEXT("Quivane", "書き込みが許可されていません"))
+                     : Translate(QUIVANE_TEXT("Quivane", "読み取りが許可されていません"));
     case EIO:
-      return "入出力エラーが起きました";
+      return Translate(QUIVANE_TEXT("Quivane", "入出力エラーが起きました"));
     case ELOOP:
-      return "シンボリックリンクが循環しているか、多すぎます";
+      return Translate(QUIVANE_TEXT("Quivane", "シンボリックリンクが循環しているか、多すぎます"));
     case ENAMETOOLONG:
-      return "パスが長すぎます";
+      return Translate(QUIVANE_TEXT("Quivane", "パスが長すぎます"));
     case ENOTDIR:
     case EEXIST:
-      return "パスの途中にフォルダーではないものがあります";
+      return Translate(QUIVANE_TEXT("Quivane", "パスの途中にフォルダーではないものがあります"));
     case EMFILE:
     case ENFILE:
-      return "開いているファイルが多すぎます";
+      return Translate(QUIVANE_TEXT("Quivane", "開いているファイルが多すぎます"));
     default:
-      return writing ? "書き込めませんでした" : "読み込めませんでした";
+      return writing ? Translate(QUIVANE_TEXT("Quivane", "書き込めませんでした"))
+                     : Translate(QUIVANE_TEXT("Quivane", "読み込めませんでした"));
   }
 }
 
 }  // namespace
 
 std::string SystemErrorText(std::error_code error, bool writing) {
-  return Cause(error.value(), writing) + "（" + error.message() + "）。";
+  return TranslateWith(QUIVANE_TEXT("Quivane", "%1（%2）。"),
+                       {Cause(error.value(), writing), error.message()});
 }
 
 std::string NotRegularFileText(FileKind kind) {
-  return "通常のファイルではなく、" + KindName(kind) + "です。";
+  return TranslateWith(QUIVANE_TEXT("Quivane", "通常のファイルではなく、%1です。"),
+                       {KindName(kind)});
 }
 
 std::string UnreadText(const FileRead& found) {
   if (found.error) return SystemErrorText(found.error, false);
   if (found.kind != FileKind::Regular) return NotRegularFileText(found.kind);
-  return "ファイルが大きすぎます（" + std::to_string(found.size) + " バイト。上限は " +
-         std::to_string(kOutsideFileLimit) + " バイトです）。";
+  return TranslateWith(
+      QUIVANE_TEXT("Quivane", "ファイルが大きすぎます（%1 バイト。上限は %2 バイトです）。"),
+      {std::to_string(found.size), std::to_string(kOutsideFileLimit)});
 }
 
 std::string UnsavedText(const FileSave& saved) {
@@ -73,7 +80,8 @@ std::string UnsavedText(const FileSave& saved) {
 
 std::string FilePlaceText(const std::filesystem::path& file, const std::filesystem::path& target) {
   std::string place = file.string();
-  if (!target.empty() && target != file) place += "\n（リンク先: " + target.string() + "）";
+  if (!target.empty() && target != file)
+    place += TranslateWith(QUIVANE_TEXT("Quivane", "\n（リンク先: %1）"), {target.string()});
   return place;
 }
 

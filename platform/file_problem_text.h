@@ -1,6 +1,6 @@
 #pragma once
 
-// Why an outside file could not be read or saved, in the interface's Japanese: the texts the
+// Why an outside file could not be read or saved, in the language shown: the texts the
 // settings and the file commands share.
 
 #include <filesystem>
@@ -12,7 +12,7 @@
 
 namespace quivane::platform {
 
-// Why a system call failed, in Japanese, then the system's own words for it.
+// Why a system call failed, then the system's own words for it.
 std::string SystemErrorText(std::error_code error, bool writing);
 
 // Something other than a regular file is where a file goes: "通常のファイルではなく、…です。"

@@ -23,6 +23,7 @@
 #include "platform/qt_dialog_font.h"
 #include "platform/qt_native_widget.h"
 #include "platform/qt_window_surface.h"
+#include "platform/translation.h"
 
 namespace quivane::platform {
 
@@ -34,6 +35,11 @@ constexpr int kPageStep = 10;
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A text of the template as the player reads it.
+QString Shown(std::string_view text) {
+  return QString::fromStdString(Translate(text));
 }
 
 QRect ToQRect(const Rect& r) {
@@ -391,7 +397,7 @@ QWidget* MakeControl(const ControlTemplate& control, QtDialogSession& session, Q
   const int id = control.id;
   switch (control.kind) {
     case ControlKind::PushButton: {
-      auto* button = new QPushButton(Text(control.text), &dialog);
+      auto* button = new QPushButton(Shown(control.text), &dialog);
       SetFocusPolicy(*button, dialog);
       button->setAutoDefault(false);
       if (id == kOkId) button->setDefault(true);
@@ -400,7 +406,7 @@ QWidget* MakeControl(const ControlTemplate& control, QtDialogSession& session, Q
       return button;
     }
     case ControlKind::GroupBox: {
-      auto* box = new QGroupBox(Text(control.text), &dialog);
+      auto* box = new QGroupBox(Shown(control.text), &dialog);
       // Only a frame: what lies inside it gets the clicks.
       box->setAttribute(Qt::WA_TransparentForMouseEvents);
       box->setFocusPolicy(Qt::NoFocus);
@@ -411,7 +417,7 @@ QWidget* MakeControl(const ControlTemplate& control, QtDialogSession& session, Q
     case ControlKind::LabelCentre: {
       auto* label = new QLabel(&dialog);
       label->setTextFormat(Qt::PlainText);
-      label->setText(Text(control.text));
+      label->setText(Shown(control.text));
       label->setAlignment(AlignmentOf(control.kind));
       label->setWordWrap(true);
       return label;
@@ -428,7 +434,7 @@ QWidget* MakeControl(const ControlTemplate& control, QtDialogSession& session, Q
       return bar;
     }
     case ControlKind::RadioButton: {
-      auto* radio = new DialogRadioButton(Text(control.text), &dialog);
+      auto* radio = new DialogRadioButton(Shown(control.text), &dialog);
       SetFocusPolicy(*radio, dialog);
       radios.push_back(radio);
       QObject::connect(radio, &QAbstractButton::clicked, &dialog, [&session, &radios, radio, id] {
@@ -439,7 +445,7 @@ QWidget* MakeControl(const ControlTemplate& control, QtDialogSession& session, Q
       return radio;
     }
     case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(Text(control.text), &dialog);
+      auto* check = new QCheckBox(Shown(control.text), &dialog);
       SetFocusPolicy(*check, dialog);
       QObject::connect(check, &QAbstractButton::clicked, &dialog,
                        [&session, id] { session.ButtonClicked(id); });
@@ -480,7 +486,7 @@ int QtDialogs::Run(Application& app, const Window* owner, const DialogTemplate& 
   window->setObjectName(Text(dialog.name));
   window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  window->setWindowTitle(Text(dialog.caption));
+  window->setWindowTitle(Shown(dialog.caption));
   window->setFont(DialogFont());
   const DialogUnits units = DialogFontUnits();
   const Rect client = DialogSession::PixelRect(dialog, units);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <system_error>
 
+#include "platform/translation.h"
+
 namespace quivane::platform {
 
 namespace {
@@ -77,8 +79,9 @@ QFileDialog* BuildQtFileDialog(const FileDialogRequest& request, QWidget* owner)
   dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
-  dialog->setWindowTitle(open ? QStringLiteral("ファイルを開く")
-                              : QStringLiteral("名前を付けて保存"));
+  dialog->setWindowTitle(
+      QString::fromStdString(Translate(open ? QUIVANE_TEXT("Quivane", "ファイルを開く")
+                                            : QUIVANE_TEXT("Quivane", "名前を付けて保存"))));
   // The dialog's file model matches name filters without regard to case unless
   // QDir::CaseSensitive is among its filters, and Qt leaves it out; keep it out, so that
   // "quivane.fun" and "QUIVANE.FUN" both show under "*.FUN" as on the old file system.

@@ -311,6 +311,27 @@ void QtHost::CloseHelp() {
   state_->help.Close();
 }
 
+void QtHost::LanguageChanged(Language language) {
+  // Qt's own texts (the boxes' buttons, the file dialog) follow the game's: Japanese from Qt's
+  // catalogue, English without one.
+  if (state_->qtTexts != nullptr) {
+    if (language == Language::Japanese)
+      QCoreApplication::installTranslator(state_->qtTexts);
+    else
+      QCoreApplication::removeTranslator(state_->qtTexts);
+  }
+  RetitleMenuBars();
+}
+
+void QtHost::RetitleMenuBars() {
+  auto* frame = state_->app ? dynamic_cast<FrameWindow*>(state_->app->TopWindow()) : nullptr;
+  if (frame == nullptr || frame->GetMenu() == nullptr) return;
+  NativeWidget* widget = WidgetOf(*frame);
+  if (widget == nullptr || widget->menuBar == nullptr) return;
+  RetitleMenuBar(*widget->menuBar, *frame->GetMenu());
+  widget->LayOutMenuBar();
+}
+
 void QtHost::ExitProcess(int status) {
   std::exit(status);
 }

@@ -44,6 +44,9 @@ class QtHost : public Host {
   struct State;
 
  private:
+  // The frame's menu bar in the language now shown.
+  void RetitleMenuBars();
+
   std::unique_ptr<State> state_;
 };
 

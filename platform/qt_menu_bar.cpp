@@ -4,6 +4,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcutEvent>
+#include <iterator>
+
+#include "platform/translation.h"
 
 namespace quivane::platform {
 
@@ -56,7 +59,7 @@ class FirstTitleOfASharedKey final : public QObject {
 
 QString QtMenuText(std::string_view text) {
   const MenuText parts = SplitMenuText(text);
-  QString shown = FromUtf8(parts.label);
+  QString shown = QString::fromStdString(Translate(parts.label));
   if (!parts.shortcut.empty()) shown += u'\t' + FromUtf8(parts.shortcut);
   return shown;
 }
@@ -78,6 +81,19 @@ QMenuBar* BuildMenuBar(const Menu& menu, QWidget* parent, std::function<void(uns
     }
   }
   return bar;
+}
+
+void RetitleMenuBar(QMenuBar& bar, const Menu& menu) {
+  const QList<QAction*> titles = bar.actions();
+  for (qsizetype p = 0; p < titles.size() && p < std::ssize(menu.popups); ++p) {
+    const MenuPopup& popup = menu.popups[static_cast<std::size_t>(p)];
+    titles[p]->setText(QtMenuText(popup.text));
+    if (titles[p]->menu() == nullptr) continue;
+    const QList<QAction*> items = titles[p]->menu()->actions();
+    for (qsizetype i = 0; i < items.size() && i < std::ssize(popup.items); ++i)
+      if (!items[i]->isSeparator())
+        items[i]->setText(QtMenuText(popup.items[static_cast<std::size_t>(i)].text));
+  }
 }
 
 }  // namespace quivane::platform

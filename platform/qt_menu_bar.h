@@ -16,8 +16,12 @@ namespace quivane::platform {
 // area is what is left below it.
 QMenuBar* BuildMenuBar(const Menu& menu, QWidget* parent, std::function<void(unsigned)> chosen);
 
-// The text Qt shows for an item: the label, then a tab before the shortcut text, which Qt
-// draws right-aligned in the shortcut column.
+// Gives the bar built from `menu` the texts of the language now shown, in place: its titles and
+// items stay the same objects, so an open popup and the chosen item are kept.
+void RetitleMenuBar(QMenuBar& bar, const Menu& menu);
+
+// The text Qt shows for an item: the label in the language shown, then a tab before the shortcut
+// text, which Qt draws right-aligned in the shortcut column.
 QString QtMenuText(std::string_view text);
 
 }  // namespace quivane::platform

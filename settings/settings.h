@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's options: window placement, turn resolution, background, confirmations and the
-// six face colours. Read once before any window exists, written once when the main window goes.
+// The program's options: window placement, turn resolution, background, confirmations, the
+// six face colours and the language once chosen. Read once before any window exists, written once
+// when the main window goes.
 
 #include <array>
 #include <optional>

@@ -79,6 +79,17 @@ fs::path AccountHome() {
   return found != nullptr ? HomeFolder(found->pw_dir) : fs::path();
 }
 
+// The language as the file keeps it; any other value is no choice at all.
+constexpr std::string_view kLanguageKey = "language";
+std::optional<platform::Language> LanguageValue(std::string_view text) {
+  if (text == "en") return platform::Language::English;
+  if (text == "ja") return platform::Language::Japanese;
+  return std::nullopt;
+}
+std::string_view LanguageName(platform::Language language) {
+  return language == platform::Language::English ? "en" : "ja";
+}
+
 }  // namespace
 
 fs::path UserBaseFolder(const char* xdgVariable, const char* underHome) {
@@ -116,6 +127,8 @@ Settings SettingsFile::Read() {
   ForEachKey(settings, [&](std::string_view section, std::string_view key, int& value) {
     if (const auto text = profile.Value(section, key)) value = DecimalValue(*text).value_or(value);
   });
+  if (const auto text = profile.Value("QUIVANE", kLanguageKey))
+    settings.Language = LanguageValue(*text);
   settings.ApplyLimits();
   return settings;
 }
@@ -134,6 +147,9 @@ std::string SettingsFile::Write(const Settings& settings) {
   ForEachKey(copy, [&](std::string_view section, std::string_view key, int& value) {
     profile.SetValue(section, key, std::to_string(value));
   });
+  // Only a choice is written: a player who never made one keeps the file's keys as they were.
+  if (settings.Language)
+    profile.SetValue("QUIVANE", kLanguageKey, std::string(LanguageName(*settings.Language)));
   std::error_code error;
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);

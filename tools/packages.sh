@@ -33,9 +33,11 @@ ensure_packages() {
   fi
 }
 
-# What building and playing the game needs: the Japanese font, and Qt's own texts (the boxes'
-# buttons, the file dialog) in Japanese.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n)
+# What building and playing the game needs: the Japanese font, Qt's own texts (the boxes'
+# buttons, the file dialog) in Japanese, and Qt's lrelease and lupdate, which compile the English
+# catalogue into the program and check it against the code.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n
+  qt6-l10n-tools)
 # What the tests need on top: test and benchmark libraries, the formatter, and a virtual X
 # display with input and screenshot tools for the real-window tests, and the checker of the
 # desktop menu entry.

@@ -32,6 +32,7 @@
 #include "platform/qt_dialog_font.h"
 #include "platform/qt_host.h"
 #include "platform/qt_native_widget.h"
+#include "platform/translation.h"
 #include "tests/platform/qt_modal_test_support.h"
 #include "tests/platform/recording_dialog.h"
 
@@ -277,6 +278,30 @@ TEST_F(QtDialog, IsBuiltFromTheTemplate) {
   });
   EXPECT_EQ(Run(), kOkId);
   EXPECT_EQ(logic.log, (Lines{"init", "command 1 0"}));
+}
+
+// In English the template's texts are their English forms; what has none, and the geometry,
+// stay as they are.
+TEST_F(QtDialog, ShowsTheTemplatesTextsInTheLanguageChosen) {
+  SetTextLanguage(Language::English);
+  WhenOpen(scope, [&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Quivane Test Dialog"));
+    EXPECT_EQ(d.size(), QSize(DialogFontUnits().X(217), DialogFontUnits().Y(119)));
+    EXPECT_EQ(Control<QPushButton>(d, kCancelId)->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(Control<QPushButton>(d, kOkId)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(Control<QGroupBox>(d, testing::kGroupId)->title(),
+              QStringLiteral("Turn resolution [degrees]"));
+    EXPECT_EQ(Control<QCheckBox>(d, kCheckId)->text(), QStringLiteral("Ask before commands"));
+    std::vector<QString> labels;
+    for (QLabel* label : d.findChildren<QLabel*>())
+      if (!label->text().isEmpty()) labels.push_back(label->text());
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<QString>{QStringLiteral("Quivane ver1.10"),
+                                            QStringLiteral("Red"), QString::fromUtf8("左")}));
+    Click(*Control<QPushButton>(d, kOkId));
+  });
+  EXPECT_EQ(Run(), kOkId);
+  SetTextLanguage(Language::Japanese);
 }
 
 // Real clicks: a radio button selects itself and clears the others, a check box toggles, the

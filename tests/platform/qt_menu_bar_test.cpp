@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "mainwin/menu_tables.h"
+#include "platform/translation.h"
 
 namespace quivane::platform {
 namespace {
@@ -52,6 +54,43 @@ TEST(QtMenuBar, BuiltFromTheMenuTable) {
   EXPECT_EQ(chosen, expectedChosen);
   EXPECT_EQ(QtMenuText("目次(&I)\bShift+F1"), QString::fromUtf8("目次(&I)\tShift+F1"));
   EXPECT_EQ(QtMenuText("E&xit"), QString("E&xit"));
+}
+
+// The texts as the Help popup shows them, in order, separators left out.
+std::vector<std::string> HelpTexts(QMenuBar& bar) {
+  std::vector<std::string> texts{bar.actions().back()->text().toStdString()};
+  for (QAction* item : bar.actions().back()->menu()->actions())
+    if (!item->isSeparator()) texts.push_back(item->text().toStdString());
+  return texts;
+}
+
+// The bar takes the language chosen in place: the same title and item objects, so an open popup
+// stays open, and the same ids chosen.
+TEST(QtMenuBar, RetitledInTheLanguageChosen) {
+  QWidget window;
+  std::vector<unsigned> chosen;
+  QMenuBar* bar = BuildMenuBar(kMainMenu, &window, [&](unsigned id) { chosen.push_back(id); });
+  const QList<QAction*> before = bar->actions().back()->menu()->actions();
+  const std::vector<std::string> japanese{"&Help", "目次(&I)\tShift+F1", "ヘルプの使い方(&U)",
+                                          "Quivane について(&A)"};
+  const std::vector<std::string> english{"&Help", "&Contents\tShift+F1", "&Using Help",
+                                         "&About Quivane"};
+  EXPECT_EQ(HelpTexts(*bar), japanese);
+  const struct {
+    Language language;
+    const std::vector<std::string>& texts;
+  } cases[] = {
+      {Language::English, english}, {Language::Japanese, japanese}, {Language::English, english}};
+  for (const auto& c : cases) {
+    SetTextLanguage(c.language);
+    RetitleMenuBar(*bar, kMainMenu);
+    EXPECT_EQ(HelpTexts(*bar), c.texts);
+    EXPECT_EQ(bar->actions().back()->menu()->actions(), before);
+    EXPECT_EQ(bar->actions().front()->text().toStdString(), "&File");
+  }
+  before.back()->trigger();
+  EXPECT_EQ(chosen, std::vector<unsigned>{kAboutCommand});
+  SetTextLanguage(Language::Japanese);
 }
 
 // A key as the player types it: sent to the widget with the focus, or the open popup, which

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "mainwin/menu_tables.h"
+#include "platform/application.h"
+#include "platform/frame_window.h"
 #include "platform/qt_host.h"
+#include "platform/qt_native_widget.h"
 #include "platform/qt_translations.h"
 
 namespace quivane::platform {
@@ -72,6 +78,67 @@ TEST(QtTranslations, FileDialogTextsAreJapanese) {
             "%1 は既に存在します。\n置き換えますか?");
 }
 
+QtHost* qtHost = nullptr;
+
+std::string CancelText() {
+  QMessageBox box;
+  box.addButton(QMessageBox::Cancel);
+  return Utf8(box.button(QMessageBox::Cancel)->text());
+}
+
+// In English no Qt catalogue is loaded, so Qt's texts are its own English; in Japanese its
+// Japanese comes back.
+TEST(QtTranslations, FollowTheLanguageChosen) {
+  SKIP_WITHOUT_QT_TRANSLATIONS();
+  const struct {
+    Language language;
+    const char* cancel;
+    const char* replace;
+  } cases[] = {
+      {Language::English, "Cancel", "%1 already exists.\nDo you want to replace it?"},
+      {Language::Japanese, "キャンセル", "%1 は既に存在します。\n置き換えますか?"},
+      {Language::English, "Cancel", "%1 already exists.\nDo you want to replace it?"},
+      {Language::Japanese, "キャンセル", "%1 は既に存在します。\n置き換えますか?"},
+  };
+  for (const auto& c : cases) {
+    qtHost->LanguageChanged(c.language);
+    EXPECT_EQ(CancelText(), c.cancel);
+    EXPECT_EQ(Utf8(QCoreApplication::translate("QFileDialog",
+                                               "%1 already exists.\nDo you want to replace it?")),
+              c.replace);
+  }
+}
+
+class TestApp : public Application {
+ public:
+  TestApp() : Application(*qtHost, "Quivane") {}
+  void InitMainWindow() override {}
+};
+
+std::string HelpTitle(QMenuBar& bar) {
+  return Utf8(bar.actions().back()->menu()->actions().back()->text());
+}
+
+// The open frame's menu bar follows the application's choice at once.
+TEST(QtTranslations, TheFramesMenuBarFollowsTheLanguageChosen) {
+  TestApp app;
+  auto frame =
+      std::make_unique<FrameWindow>(app, "frame", std::make_unique<Window>(app, nullptr, "client"));
+  frame->SetMenu(kMainMenu);
+  FrameWindow& shown = *frame;
+  app.SetTopWindow(std::move(frame));
+  shown.Create();
+  QMenuBar* bar = WidgetOf(shown)->menuBar;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(HelpTitle(*bar), "Quivane について(&A)");
+  app.SetLanguage(Language::English);
+  EXPECT_EQ(HelpTitle(*bar), "&About Quivane");
+  EXPECT_EQ(CancelText(), "Cancel");
+  app.SetLanguage(Language::Japanese);
+  EXPECT_EQ(HelpTitle(*bar), "Quivane について(&A)");
+  app.DestroyTopWindow();
+}
+
 std::vector<std::string>* said = nullptr;
 void Record(QtMsgType, const QMessageLogContext&, const QString& text) {
   said->push_back(text.toStdString());
@@ -104,6 +171,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   // The host makes the application and loads the translations, as the game does.
-  auto host = std::make_unique<quivane::platform::QtHost>();
+  auto made = std::make_unique<quivane::platform::QtHost>();
+  quivane::platform::qtHost = made.get();
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,290 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Quivane</name>
+    <message>
+        <source>Error: quivane.funがオープンできない</source>
+        <translation>Error: quivane.fun cannot be opened</translation>
+    </message>
+    <message>
+        <source>Error: フォーマットが違います</source>
+        <translation>Error: quivane.fun is not in the right format</translation>
+    </message>
+    <message>
+        <source>MULFUNCTION! NEGATIVE CONTROL...
+セルヴァリス立方天体データの異常が検出されました。
+６面を完成することは理論的に不可能な状態です。あり得ない手動シャッフルが原因と思われます。</source>
+        <translation>MALFUNCTION! NEGATIVE CONTROL...
+The data of the Selvaris cube are corrupt.
+The six faces cannot possibly be completed from this state. An impossible manual shuffle is the likely cause.</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Quivane Option Color Custmize</source>
+        <translation>Quivane Option Color Customize</translation>
+    </message>
+    <message>
+        <source>センターキューブは変更できません。
+センターキューブの色が合うように持ち変えて下さい。
+それでも合わない場合は最初から色の相対位置関係が違う
+ので、OptionのColorのメニューで色そのもののカスタマイ
+ズを先にしてください。</source>
+        <translation>The center pieces cannot be changed.
+Turn the cube in your hands until the centers match.
+If they still do not match, the colors are in a different
+order from the start: customize the colors themselves
+first, with Option &gt; Color.</translation>
+    </message>
+    <message>
+        <source>回転解像度 [度]</source>
+        <translation>Turn resolution [degrees]</translation>
+    </message>
+    <message>
+        <source>セルヴァリス宙域の背景あり</source>
+        <translation>Selvaris space background</translation>
+    </message>
+    <message>
+        <source>確認ダイアログあり</source>
+        <translation>Ask before commands</translation>
+    </message>
+    <message>
+        <source>セルヴァリス立方天体</source>
+        <translation>The Selvaris Cube</translation>
+    </message>
+    <message>
+        <source>本当にリセットしますか。</source>
+        <translation>Do you really want to reset the cube?</translation>
+    </message>
+    <message>
+        <source>本当にバラバラにしてもいいですね。</source>
+        <translation>Are you sure you want to scramble the cube?</translation>
+    </message>
+    <message>
+        <source>自動解法ルーチンを起動します。</source>
+        <translation>The automatic solver will start.</translation>
+    </message>
+    <message>
+        <source>デモンストレーションを開始します。</source>
+        <translation>The demonstration will start.</translation>
+    </message>
+    <message>
+        <source>ありえない設定になっています。
+もう一度、設定し直してください。</source>
+        <translation>No cube can look like this.
+Please paint the stickers again.</translation>
+    </message>
+    <message>
+        <source>状態 ﾌｧｲﾙ (*.DAT)</source>
+        <translation>State file (*.DAT)</translation>
+    </message>
+    <message>
+        <source>フォーマット異常です。
+</source>
+        <translation>The file is not in the right format.
+</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めません。
+%1
+%2</source>
+        <translation>The file cannot be read.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>ファイルを保存できませんでした。
+%1
+%2</source>
+        <translation>The file could not be saved.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>
+元のファイルは変更されていません。</source>
+        <translation>
+The original file has not been changed.</translation>
+    </message>
+    <message>
+        <source>Quivaneを終了します。</source>
+        <translation>Quivane will quit.</translation>
+    </message>
+    <message>
+        <source>ファンクションボタンが更新されています。
+本当に終了しますか。</source>
+        <translation>The function buttons have changed.
+Do you really want to quit?</translation>
+    </message>
+    <message>
+        <source>目次(&amp;I)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>ヘルプの使い方(&amp;U)</source>
+        <translation>&amp;Using Help</translation>
+    </message>
+    <message>
+        <source>Quivane について(&amp;A)</source>
+        <translation>&amp;About Quivane</translation>
+    </message>
+    <message>
+        <source>回転操作を最大３０手を記録します。
+回転操作終了後、１５個あるファンクションのうち
+どれかをクリックするとそのファンクションにその
+分が憶え込まされます。</source>
+        <translation>Up to 30 turns will be recorded.
+When you have finished turning, click one of the
+15 function buttons, and it learns the turns.</translation>
+    </message>
+    <message>
+        <source>記録途中で破棄します。</source>
+        <translation>The recording so far will be discarded.</translation>
+    </message>
+    <message>
+        <source>すでに登録されています。
+上書きしてもいいですか。</source>
+        <translation>This button already holds turns.
+Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>ファンクションに登録しました</source>
+        <translation>The turns are stored in the function button</translation>
+    </message>
+    <message>
+        <source>設定ファイルを読み込めません。
+%1
+%2
+既定の設定で起動します。終了時にもこのファイルには書き込みません。</source>
+        <translation>The settings file cannot be read.
+%1
+%2
+Quivane starts with the default settings and will not write to this file when it quits.</translation>
+    </message>
+    <message>
+        <source>設定ファイルの置き場所がありません。
+HOME が設定されておらず、アカウントのホームフォルダーも分かりません。
+既定の設定で起動します。設定は保存されません。</source>
+        <translation>There is no place for the settings file.
+HOME is not set, and the account&apos;s home folder is not known either.
+Quivane starts with the default settings, and they will not be saved.</translation>
+    </message>
+    <message>
+        <source>設定ファイルを保存できませんでした。
+%1
+%2</source>
+        <translation>The settings file could not be saved.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>キャラクターデバイス</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>ブロックデバイス</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>名前付きパイプ（FIFO）</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>特殊なファイル</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>ディスクの空き容量が足りません</source>
+        <translation>There is not enough free space on the disk</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>書き込みが許可されていません</source>
+        <translation>Writing is not permitted</translation>
+    </message>
+    <message>
+        <source>読み取りが許可されていません</source>
+        <translation>Reading is not permitted</translation>
+    </message>
+    <message>
+        <source>入出力エラーが起きました</source>
+        <translation>An input/output error occurred</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが循環しているか、多すぎます</source>
+        <translation>The symbolic links go round in a loop, or there are too many of them</translation>
+    </message>
+    <message>
+        <source>パスが長すぎます</source>
+        <translation>The path is too long</translation>
+    </message>
+    <message>
+        <source>パスの途中にフォルダーではないものがあります</source>
+        <translation>Part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>Too many files are open</translation>
+    </message>
+    <message>
+        <source>書き込めませんでした</source>
+        <translation>It could not be written</translation>
+    </message>
+    <message>
+        <source>読み込めませんでした</source>
+        <translation>It could not be read</translation>
+    </message>
+    <message>
+        <source>%1（%2）。</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではなく、%1です。</source>
+        <translation>This is %1, not a regular file.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 バイト。上限は %2 バイトです）。</source>
+        <translation>The file is too large (%1 bytes; the limit is %2 bytes).</translation>
+    </message>
+    <message>
+        <source>
+（リンク先: %1）</source>
+        <translation>
+(a link to %1)</translation>
+    </message>
+    <message>
+        <source>ファイルを開く</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+</TS>
