@@ -16,6 +16,9 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "platform/translatable.h"
+#include "platform/translation.h"
+
 namespace quivane::platform {
 
 namespace {
@@ -176,11 +179,19 @@ void HelpWindow::SetLanguage(Language language) {
   window_->setWindowTitle(browser->documentTitle());
 }
 
+namespace {
+
+QString Shown(const char* text) {
+  return QString::fromStdString(Translate(text));
+}
+
+}  // namespace
+
 void HelpWindow::Retranslate() {
   if (!window_) return;
-  back_->setText(QCoreApplication::translate("HelpWindow", "戻る"));
-  forward_->setText(QCoreApplication::translate("HelpWindow", "進む"));
-  contents_->setText(QCoreApplication::translate("HelpWindow", "目次"));
+  back_->setText(Shown(QUIVANE_TEXT("Quivane", "戻る")));
+  forward_->setText(Shown(QUIVANE_TEXT("Quivane", "進む")));
+  contents_->setText(Shown(QUIVANE_TEXT("Quivane", "目次")));
   for (QAction* action : {back_.data(), forward_.data(), contents_.data()})
     action->setToolTip(action->text() + QStringLiteral(" (") +
                        action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));

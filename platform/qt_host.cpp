@@ -303,10 +303,6 @@ void QtHost::ShowHelp(const Window* owner, std::string_view page) {
                     state_->app->Language(), OwnerWidget(owner));
 }
 
-void QtHost::LanguageChanged(Language language) {
-  state_->help.SetLanguage(language);
-}
-
 void QtHost::CloseHelp() {
   state_->help.Close();
 }
@@ -321,6 +317,7 @@ void QtHost::LanguageChanged(Language language) {
       QCoreApplication::removeTranslator(state_->qtTexts);
   }
   RetitleMenuBars();
+  state_->help.SetLanguage(language);
 }
 
 void QtHost::RetitleMenuBars() {

@@ -286,5 +286,17 @@ Quivane starts with the default settings, and they will not be saved.</translati
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
 </context>
 </TS>

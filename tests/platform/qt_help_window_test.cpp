@@ -15,11 +15,12 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QToolBar>
-#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
 #include <ostream>
+
+#include "platform/translation.h"
 
 // Failures show the rectangle, the text, not their parts.
 void PrintTo(const QRect& r, std::ostream* out) {
@@ -244,21 +245,6 @@ bool HasJapanese(const QString& text) {
   return std::any_of(text.begin(), text.end(), IsJapanese);
 }
 
-// The English forms of the window's own texts, as the translation catalogue gives them once the
-// player chooses English.
-class EnglishTexts : public QTranslator {
- public:
-  bool isEmpty() const override { return false; }
-  QString translate(const char* context, const char* source, const char*, int) const override {
-    if (QByteArrayView(context) != "HelpWindow") return {};
-    const QString text = QString::fromUtf8(source);
-    if (text == QString::fromUtf8("戻る")) return QStringLiteral("Back");
-    if (text == QString::fromUtf8("進む")) return QStringLiteral("Forward");
-    if (text == QString::fromUtf8("目次")) return QStringLiteral("Contents");
-    return {};
-  }
-};
-
 QTextBrowser* Browser(QWidget* help) {
   return help->findChild<QTextBrowser*>();
 }
@@ -347,8 +333,7 @@ TEST(HelpWindow, FollowsTheLanguageAtOnce) {
   ASSERT_EQ(sectionAtTop(), QStringLiteral("functions"));
   ASSERT_GT(browser->verticalScrollBar()->value(), 0);
 
-  EnglishTexts english;
-  QCoreApplication::installTranslator(&english);
+  SetTextLanguage(Language::English);
   help.SetLanguage(Language::English);
   EXPECT_EQ(OpenHelpWindow(&game), window);
   EXPECT_EQ(Page(window), QStringLiteral("index.html"));
@@ -369,7 +354,7 @@ TEST(HelpWindow, FollowsTheLanguageAtOnce) {
   EXPECT_TRUE(Button(window, "Back"));
   EXPECT_FALSE(HasJapanese(Browser(window)->document()->toPlainText()));
 
-  QCoreApplication::removeTranslator(&english);
+  SetTextLanguage(Language::Japanese);
   help.SetLanguage(Language::Japanese);
   EXPECT_EQ(window->windowTitle(), japaneseTitle);
   EXPECT_TRUE(HasJapanese(Browser(window)->document()->toPlainText()));
