@@ -6,6 +6,7 @@
 // the next paint as the idle step makes it. For the solver's and the demonstration's long runs,
 // where a picture would only cost time.
 
+#include <cstdint>
 #include <deque>
 #include <random>
 
@@ -21,7 +22,8 @@ class NullDisplay {
   NullDisplay& operator=(const NullDisplay&) = delete;
 
   Settings options;
-  Game game{options};
+  std::int64_t clockMs = 0;  // the solve clock: moves only when a test moves it
+  Game game{options, [this] { return clockMs; }};
 
   int quarterTurns = 0;
   int wholeCubeTurns = 0;
