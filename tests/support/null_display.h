@@ -28,6 +28,7 @@ class NullDisplay {
   int quarterTurns = 0;
   int wholeCubeTurns = 0;
   int malfunctions = 0;
+  int solvesEnded = 0;  // outcomes that said a solve ended
   int meterStep = -1;  // how far the solver meter was last drawn, -1 when cleared
 
   const CubeModel& Cube() const { return game.Cube(); }
