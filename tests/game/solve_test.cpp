@@ -51,7 +51,9 @@ void Play(NullDisplay& d, const std::vector<int>& moves) {
   d.Settle();
 }
 
-void Shuffle(NullDisplay& d) { d.Apply(request::Shuffle{kMoves}); }
+void Shuffle(NullDisplay& d) {
+  d.Apply(request::Shuffle{kMoves});
+}
 
 void Do(NullDisplay& d, const Request& request) {
   d.Apply(request);
@@ -69,17 +71,18 @@ TEST(Solve, StartsEndsAndIsAssistedAsTheRulesSay) {
     int turns = 0;  // of the one that ended
   };
   const Row rows[] = {
-      {"shuffle, solved by keys", [](NullDisplay& d) { Shuffle(d), Turns(d, Unscramble()); },
-       false, true, false, false, kShuffleTurns},
+      {"shuffle, solved by keys", [](NullDisplay& d) { Shuffle(d), Turns(d, Unscramble()); }, false,
+       true, false, false, kShuffleTurns},
       {"shuffle, one turn", [](NullDisplay& d) { Shuffle(d), Turn(d, 0); }, true, false},
       {"shuffle alone", Shuffle, false, false},
-      {"a turn and back from the solved cube", [](NullDisplay& d) { Turns(d, {3, 12}); }, false,
-       false},
-      {"undoing a shuffle",
+      {"a turn and back from the solved cube",
        [](NullDisplay& d) {
-         Shuffle(d), Shuffle(d), Do(d, request::Undo{}), Turn(d, 4);
+         Turns(d, {3, 12});
        },
        false, false},
+      {"undoing a shuffle",
+       [](NullDisplay& d) { Shuffle(d), Shuffle(d), Do(d, request::Undo{}), Turn(d, 4); }, false,
+       false},
       {"an undo counts as a turn",
        [](NullDisplay& d) {
          Shuffle(d), Turn(d, 5), Do(d, request::Undo{}), Turns(d, Unscramble());
@@ -92,20 +95,23 @@ TEST(Solve, StartsEndsAndIsAssistedAsTheRulesSay) {
        },
        false, true, false, false, kShuffleTurns + 4},
       {"a playback finishes it",
-       [](NullDisplay& d) { Shuffle(d), Turn(d, Unscramble()[0]), Play(d, Unscramble(1)); },
-       false, true, false, true, 1},
+       [](NullDisplay& d) { Shuffle(d), Turn(d, Unscramble()[0]), Play(d, Unscramble(1)); }, false,
+       true, false, true, 1},
       {"a playback before the first turn",
        [](NullDisplay& d) {
          Shuffle(d), Play(d, {0, 9}), Turns(d, Unscramble());
        },
        false, true, false, true, kShuffleTurns},
       {"solved by a playback before any turn",
-       [](NullDisplay& d) { Shuffle(d), Play(d, Unscramble()), Turns(d, {1, 10}); }, false,
-       false},
+       [](NullDisplay& d) {
+         Shuffle(d), Play(d, Unscramble()), Turns(d, {1, 10});
+       },
+       false, false},
       {"Auto solves it", [](NullDisplay& d) { Shuffle(d), Turn(d, 0), d.Solve(); }, false, true,
        false, true, 1},
-      {"a reset abandons it", [](NullDisplay& d) { Shuffle(d), Turn(d, 0), Do(d, request::Reset{}); },
-       false, true, true, false, 1},
+      {"a reset abandons it",
+       [](NullDisplay& d) { Shuffle(d), Turn(d, 0), Do(d, request::Reset{}); }, false, true, true,
+       false, 1},
       {"a new shuffle abandons it",
        [](NullDisplay& d) { Shuffle(d), Turn(d, 0), Turn(d, 1), Shuffle(d); }, false, true, true,
        false, 2},
@@ -118,8 +124,7 @@ TEST(Solve, StartsEndsAndIsAssistedAsTheRulesSay) {
          Do(d, request::SetGrid{testing::Scrambled(3).Sticker(), false}), Turn(d, 2);
        },
        true, false},
-      {"the solved grid", [](NullDisplay& d) { d.SetCube(CubeModel()), Turn(d, 2); }, false,
-       false},
+      {"the solved grid", [](NullDisplay& d) { d.SetCube(CubeModel()), Turn(d, 2); }, false, false},
       {"a reset's undo: the scramble goes on",
        [](NullDisplay& d) {
          Shuffle(d), Turn(d, 0), Do(d, request::Reset{}), Do(d, request::Undo{});
@@ -168,8 +173,10 @@ TEST(Solve, ItsRecordKeepsTheStartAndTheTurnsInOrder) {
 TEST(Solve, ItsTimeRunsFromTheFirstTurnToTheLastCommitLessThePauses) {
   enum class Event { Pause, Resume, FirstStart, FirstCommit, Middle, LastStart, LastCommit };
   using Timed = std::pair<std::int64_t, Event>;
-  const std::vector<Timed> turns{{1000, Event::FirstStart}, {1200, Event::FirstCommit},
-                                 {2000, Event::Middle},     {8000, Event::LastStart},
+  const std::vector<Timed> turns{{1000, Event::FirstStart},
+                                 {1200, Event::FirstCommit},
+                                 {2000, Event::Middle},
+                                 {8000, Event::LastStart},
                                  {9000, Event::LastCommit}};
   struct Row {
     const char* name;
@@ -179,8 +186,9 @@ TEST(Solve, ItsTimeRunsFromTheFirstTurnToTheLastCommitLessThePauses) {
   const Row rows[] = {
       {"no pause", {}, 8000},
       {"a pause during it", {{3000, Event::Pause}, {3500, Event::Resume}}, 7500},
-      {"two pauses", {{1100, Event::Pause}, {1150, Event::Resume}, {8500, Event::Pause},
-                      {8700, Event::Resume}}, 7750},
+      {"two pauses",
+       {{1100, Event::Pause}, {1150, Event::Resume}, {8500, Event::Pause}, {8700, Event::Resume}},
+       7750},
       {"a pause from before it", {{200, Event::Pause}, {1600, Event::Resume}}, 7400},
       {"paused at its end", {{8900, Event::Pause}}, 7900},
   };

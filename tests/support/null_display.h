@@ -29,7 +29,7 @@ class NullDisplay {
   int wholeCubeTurns = 0;
   int malfunctions = 0;
   int solvesEnded = 0;  // outcomes that said a solve ended
-  int meterStep = -1;  // how far the solver meter was last drawn, -1 when cleared
+  int meterStep = -1;   // how far the solver meter was last drawn, -1 when cleared
 
   const CubeModel& Cube() const { return game.Cube(); }
   const GameState& State() const { return game.State(); }
