@@ -66,12 +66,18 @@ bool LoadsFunctions(const Request& request) {
   return std::holds_alternative<request::LoadFunctions>(request);
 }
 
+// An undo or redo asked while the cube moves is dropped, not kept for later, as a key is.
+bool TakenNowOrNever(const Request& request) {
+  return std::holds_alternative<request::Undo>(request) ||
+         std::holds_alternative<request::Redo>(request);
+}
+
 }  // namespace
 
 // Applied later, its lock-outs hold as then: automatic play begun meanwhile owns the cube, and
 // every whole-cube change is locked out during it.
 Outcome Game::WhenStill(const Request& request) {
-  if (!state_.TurnBusy()) return Apply(request);
+  if (!state_.TurnBusy() || TakenNowOrNever(request)) return Apply(request);
   std::erase_if(waiting_, [&](const Request& held) {
     return LoadsFunctions(held) == LoadsFunctions(request);
   });

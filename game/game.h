@@ -52,7 +52,8 @@ class Game {
   // A change of the whole cube or of the function slots: applied now, or once no turn animates
   // and no list plays, so that no layer goes on animating over a cube changed beneath it and no
   // list plays moves loaded over it. Of each kind the latest waits; a reset drops a waiting
-  // change of the cube, and automatic play running when it would be applied refuses it.
+  // change of the cube, and automatic play running when it would be applied refuses it. An undo
+  // or redo is never kept: while the cube moves it is dropped.
   Outcome WhenStill(const Request& request);
 
   // One paint's turn phase: `draw` gets the cube as this paint shows it.

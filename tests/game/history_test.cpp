@@ -242,8 +242,8 @@ TEST(History, UndoAndRedoAreNotKeptForLater) {
       if (std::holds_alternative<request::Redo>(asked)) Undo(d);
       row.bring(d);
       EXPECT_TRUE(d.game.Refuses(asked));
-      const Outcome outcome = d.Apply(asked);
-      EXPECT_FALSE(outcome.acted);
+      EXPECT_FALSE(d.Apply(asked).acted);
+      EXPECT_FALSE(d.WhenStill(asked).acted) << "nor waits for a still cube";
       NullDisplay same;  // the same steps, without the undo or redo asked
       same.Apply(request::Shuffle{testing::ScrambleMoves(2)});
       Turn(same, 10);
