@@ -53,7 +53,7 @@ void Redo(NullDisplay& d) {
 // One random step of each kind a player can take, each exactly one step of the history.
 void RandomStep(NullDisplay& d, std::mt19937& random) {
   const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  switch (pick(9)) {
+  switch (pick(10)) {
     case 0:
     case 1:
       Turn(d, pick(kMoveCount), pick(2) == 0 ? TurnSource::Key : TurnSource::MoveButton);
@@ -81,11 +81,16 @@ void RandomStep(NullDisplay& d, std::mt19937& random) {
     }
     case 7: {  // Auto stopped by a reset part-way, often in the middle of a turn
       d.Apply(request::BeginSolver{});
+      // Before the solver's first list a zone may still turn a layer: part of the run.
+      if (pick(2) == 0) d.Apply(request::PlayerTurn{pick(kMoveCount), TurnSource::Zone});
       for (int paints = 1 + pick(60); paints > 0; --paints) d.PaintOnce();
       d.Apply(request::Reset{});
       d.Settle();
       break;
     }
+    case 9:  // Auto to its end, or to the malfunction an impossible cube brings
+      d.Solve();
+      break;
     case 8:  // the demonstration, stopped by a reset
       d.StartDemo();
       d.Settle(1 + pick(3));
@@ -329,6 +334,34 @@ TEST(History, APlaybackCutShortCountsForTheMovesItMade) {
     Undo(d);
     EXPECT_EQ(d.Cube(), CubeModel()) << "the shuffle undone";
     EXPECT_FALSE(d.game.CanUndo());
+  }
+}
+
+// Auto or a function begun while a turn or a list still plays: what played first is a step of
+// its own, before the run's.
+TEST(History, AutomaticPlayBegunDuringATurnStartsAfterIt) {
+  for (const bool list : {false, true}) {
+    SCOPED_TRACE(list ? "during a playback" : "during a turn");
+    NullDisplay d;
+    d.Apply(request::Shuffle{testing::ScrambleMoves(5)});
+    const CubeModel::Position start = d.game.TakePosition();
+    if (list) {
+      d.Apply(request::LoadFunctions{SlotsWith(0, {2, 22, 6})});
+      d.Apply(request::PlayFunction{0});
+    } else {
+      d.Apply(request::PlayerTurn{19});
+    }
+    d.Apply(request::BeginSolver{});
+    d.Settle();
+    ASSERT_FALSE(d.State().Auto.AutoMode);
+    Undo(d);
+    CubeModel expected;
+    expected.RestorePosition(start);
+    for (const int move : list ? std::vector<int>{2, 22, 6} : std::vector<int>{19})
+      expected.TurnAtOnce(move);
+    EXPECT_EQ(d.Cube().TakePosition(), expected.TakePosition()) << "the run undone";
+    Undo(d);
+    EXPECT_EQ(d.Cube().TakePosition(), start);
   }
 }
 
