@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "game/history.h"
 #include "model/cube_model.h"
 #include "tests/support/null_display.h"
 #include "tests/support/scramble.h"
@@ -61,6 +62,33 @@ void BM_SolverRun_StepsAndCommittedTurns(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SolverRun_StepsAndCommittedTurns)->Unit(benchmark::kMicrosecond);
+
+// The history at its limit: 10,000 steps of one kind, and what they cost in memory a step.
+// Argument 0: key turns; 1: shuffles; 2: resets after a shuffle (half shuffles, half resets).
+void BM_HistoryBytesPerStep(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  double bytesPerStep = 0;
+  for (auto _ : state) {
+    testing::NullDisplay table;
+    std::mt19937 random(4);
+    for (std::size_t i = 0; i < kHistoryLimit; ++i) {
+      if (kind == 0) {
+        table.Apply(request::PlayerTurn{static_cast<int>(random() % kMoveCount)});
+        table.Settle();
+      } else if (kind == 1 || i % 2 == 0) {
+        table.Shuffle(random);
+      } else {
+        table.Apply(request::Reset{});
+      }
+    }
+    bytesPerStep =
+        static_cast<double>(table.game.HistoryBytes()) / static_cast<double>(kHistoryLimit);
+    benchmark::DoNotOptimize(bytesPerStep);
+  }
+  state.counters["bytes_per_step"] = bytesPerStep;
+  state.counters["position_bytes"] = sizeof(CubeModel::Position);
+}
+BENCHMARK(BM_HistoryBytesPerStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quivane

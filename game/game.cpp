@@ -46,6 +46,8 @@ bool Game::Refuses(const Request& request) const {
           [&](const request::Shuffle&) { return automatic; },
           [&](const request::BeginSolver&) { return automatic; },
           [&](const request::BeginDemo&) { return automatic; },
+          [&](const request::Undo&) { return automatic || listPlaying || animating; },
+          [&](const request::Redo&) { return automatic || listPlaying || animating; },
           [](const auto&) { return false; },
       },
       request);
@@ -53,7 +55,9 @@ bool Game::Refuses(const Request& request) const {
 
 Outcome Game::Apply(const Request& request) {
   if (Refuses(request)) return {};
-  return std::visit([this](const auto& r) { return Handle(r); }, request);
+  Outcome out = std::visit([this](const auto& r) { return Handle(r); }, request);
+  out.solveEnded = solves_.TakeEnded() || out.solveEnded;
+  return out;
 }
 
 namespace {
@@ -62,12 +66,18 @@ bool LoadsFunctions(const Request& request) {
   return std::holds_alternative<request::LoadFunctions>(request);
 }
 
+// An undo or redo asked while the cube moves is dropped, not kept for later, as a key is.
+bool TakenNowOrNever(const Request& request) {
+  return std::holds_alternative<request::Undo>(request) ||
+         std::holds_alternative<request::Redo>(request);
+}
+
 }  // namespace
 
 // Applied later, its lock-outs hold as then: automatic play begun meanwhile owns the cube, and
 // every whole-cube change is locked out during it.
 Outcome Game::WhenStill(const Request& request) {
-  if (!state_.TurnBusy()) return Apply(request);
+  if (!state_.TurnBusy() || TakenNowOrNever(request)) return Apply(request);
   std::erase_if(waiting_, [&](const Request& held) {
     return LoadsFunctions(held) == LoadsFunctions(request);
   });
@@ -84,7 +94,119 @@ Outcome Game::ApplyWaiting() {
 
 void Game::StartPlayerTurn(int move) {
   state_.Turn.StartTurn(move, options_.Resolution());
-  state_.Recorder.RecordMove(move);
+  RecorderState& recorder = state_.Recorder;
+  const int recordedBefore = recorder.RecordCount;
+  recorder.RecordMove(move);
+  flight_ = Flight::Player;
+  flightTurn_ = {
+      static_cast<std::int8_t>(move),
+      static_cast<std::int8_t>(recorder.RecordCount != recordedBefore ? recorder.RecordCount : 0),
+      recordingSession_};
+  solves_.TurnStarted();
+}
+
+// A turn's step is taken when it commits, so a reset that abandons it leaves none.
+void Game::Committed(int move, bool inList) {
+  const bool solved = IsSolved(cube_);
+  if (!inList) {
+    bool byPlayer = true;
+    switch (flight_) {
+      case Flight::Player:
+        if (!AutoRunCovers()) history_.Push(flightTurn_);
+        break;
+      case Flight::UndoTurn:
+        history_.Undone();
+        break;
+      case Flight::RedoTurn:
+        history_.Redone();
+        break;
+      default:
+        byPlayer = false;
+        break;
+    }
+    flight_ = Flight::None;
+    solves_.TurnCommitted(move, byPlayer, solved);
+    TakeAutoRunStart();
+    return;
+  }
+  if (ListFlight()) {
+    flightMoves_.push_back(move);
+    if (!state_.List.ListPlaying()) FinishListFlight();
+  }
+  solves_.TurnCommitted(move, false, solved);
+  TakeAutoRunStart();
+}
+
+// A list cut short by a reset counts for the moves it committed.
+void Game::FinishListFlight() {
+  const int played = static_cast<int>(flightMoves_.size());
+  switch (flight_) {
+    case Flight::Playback:
+      if (played > 0 && !AutoRunCovers()) history_.Push(PlaybackOf(flightMoves_));
+      break;
+    case Flight::UndoPlayback: {
+      auto& playback = std::get<step::Playback>(history_.ToUndo());
+      if (played >= playback.count)
+        history_.Undone();
+      else
+        playback.count = static_cast<std::uint8_t>(playback.count - played);
+      break;
+    }
+    case Flight::RedoPlayback: {
+      auto& playback = std::get<step::Playback>(history_.ToRedo());
+      if (played > 0) {
+        playback.count = static_cast<std::uint8_t>(std::min<int>(played, playback.count));
+        history_.Redone();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  flight_ = Flight::None;
+  flightMoves_.clear();
+}
+
+void Game::PlayHistoryList(const MoveList& list, Flight flight, Outcome& out) {
+  state_.List.MoveLists[kHistorySlot] = list;
+  state_.List.PlaySlot = kHistorySlot;
+  StartList({state_, cube_, options_.Resolution(), out});
+  flight_ = flight;
+  flightMoves_.clear();
+  solves_.Helped();
+}
+
+// An undo or redo under way no longer names the step it set out from.
+void Game::PushWholeCube(CubeChange change, const CubeModel::Position& before) {
+  if (flight_ != Flight::Player && flight_ != Flight::Playback) flight_ = Flight::None;
+  history_.Push(WholeCubeOf(change, before, committed_));
+}
+
+void Game::RestoreWhole(const PackedPosition& position, bool startsSolve, Outcome& out) {
+  cube_.RestorePosition(position.Unpack());
+  CubeChanged();
+  solves_.WholeCubeChanged(startsSolve, IsSolved(cube_), cube_.Sticker());
+  out.Show(PanelElement::StickerMap);
+}
+
+void Game::BeginAutoRun(CubeChange change) {
+  if (autoRun_) CloseAutoRun(committed_);
+  autoRun_.emplace();
+  autoRun_->change = change;
+  TakeAutoRunStart();
+}
+
+void Game::TakeAutoRunStart() {
+  if (autoRun_ && !autoRun_->before && !state_.TurnBusy()) autoRun_->before = committed_;
+}
+
+void Game::CloseAutoRun(const CubeModel::Position& fallbackBefore) {
+  const AutoRun run = *std::exchange(autoRun_, std::nullopt);
+  PushWholeCube(run.change, run.before.value_or(fallbackBefore));
+}
+
+void Game::CloseEndedAutoRun() {
+  if (autoRun_ && !state_.Auto.AutoMode) CloseAutoRun(committed_);
 }
 
 // Only a move button's turn shows on the record meter at once; a key's or a zone's is recorded
@@ -109,6 +231,9 @@ Outcome Game::Handle(const request::Reset& r) {
 // Everything back to the start, but the viewer, the pause, the slots, the filter and the
 // resolution; a change of the cube waiting for a still cube is dropped.
 Outcome Game::ResetAll() {
+  const CubeModel::Position before = committed_;
+  if (ListFlight()) FinishListFlight();
+  flight_ = Flight::None;
   RecorderState& recorder = state_.Recorder;
   recorder.Recording = false;
   recorder.RecordCount = 0;
@@ -124,6 +249,11 @@ Outcome Game::ResetAll() {
   std::erase_if(waiting_, [](const Request& held) { return !LoadsFunctions(held); });
   cube_.ResetCube();
   CubeChanged();
+  if (autoRun_)
+    CloseAutoRun(before);
+  else
+    PushWholeCube(CubeChange::Reset, before);
+  solves_.WholeCubeChanged(false, true, cube_.Sticker());
   Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::ResetElements);
   out.Append(ApplyWaiting());  // a function file opened meanwhile: nothing plays now
@@ -137,15 +267,21 @@ Outcome Game::Handle(const request::PlayFunction& r) {
   out.Show(PanelElement::FunctionButton, r.slot, true);
   state_.List.PlaySlot = r.slot;
   StartList({state_, cube_, options_.Resolution(), out});
+  flight_ = Flight::Playback;
+  flightMoves_.clear();
+  solves_.Helped();
   return out;
 }
 
 // The sticker editor's grid replaces the cube after a reset, and the whole main window shows
 // it; a pattern file's is written over the cube as it is, reachable or not.
 Outcome Game::Handle(const request::SetGrid& r) {
+  const CubeModel::Position before = committed_;
   if (r.resetFirst) cube_.ResetCube();
   cube_.SetStickers(r.grid);
   CubeChanged();
+  PushWholeCube(CubeChange::Grid, before);
+  solves_.WholeCubeChanged(true, IsSolved(cube_), cube_.Sticker());
   Outcome out = Outcome::Acted(true);
   out.Show(r.resetFirst ? PanelElement::WholePanel : PanelElement::StickerMap);
   return out;
@@ -153,8 +289,11 @@ Outcome Game::Handle(const request::SetGrid& r) {
 
 // Not animated and not recorded.
 Outcome Game::Handle(const request::Shuffle& r) {
+  const CubeModel::Position before = committed_;
   ShuffleCube(cube_, r.moves);
   CubeChanged();
+  PushWholeCube(CubeChange::Shuffle, before);
+  solves_.WholeCubeChanged(true, IsSolved(cube_), cube_.Sticker());
   Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::FilterAndStickerMap);
   return out;
@@ -163,15 +302,19 @@ Outcome Game::Handle(const request::Shuffle& r) {
 // The cube is not reset: the solver starts from whatever it shows. A turn under way brings the
 // first step when it ends.
 Outcome Game::Handle(const request::BeginSolver&) {
+  BeginAutoRun(CubeChange::Auto);
+  solves_.Helped();
   BeginSolver(state_);
   return Outcome::Acted(true);
 }
 
 // The show starts from the solved cube; the next paint brings its first step.
 Outcome Game::Handle(const request::BeginDemo&) {
+  BeginAutoRun(CubeChange::Demo);
   state_.Auto.AutoMode = true;
   cube_.ResetCube();
   CubeChanged();
+  solves_.WholeCubeChanged(false, true, cube_.Sticker());
   BeginDemo(state_);
   Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::StickerMap);
@@ -181,17 +324,20 @@ Outcome Game::Handle(const request::BeginDemo&) {
 Outcome Game::Handle(const request::SolverStep&) {
   Outcome out = Outcome::Acted();
   SolverStep({state_, cube_, options_.Resolution(), out});
+  CloseEndedAutoRun();
   return out;
 }
 
 Outcome Game::Handle(const request::DemoStep&) {
   Outcome out = Outcome::Acted();
   DemoStep({state_, cube_, options_.Resolution(), out});
+  CloseEndedAutoRun();
   return out;
 }
 
 Outcome Game::Handle(const request::StartRecording&) {
   state_.Recorder.Recording = true;
+  ++recordingSession_;
   Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::RecordButton);
   return out;
@@ -289,12 +435,78 @@ Outcome Game::Handle(const request::TurnDone& r) {
   return out;
 }
 
+// A turn taken back leaves the recording when it was the last one recorded.
+Outcome Game::Handle(const request::Undo&) {
+  if (!history_.CanUndo()) return {};
+  Outcome out = Outcome::Acted(true);
+  std::visit(Overloaded{
+                 [&](step::Turn& turn) {
+                   RecorderState& recorder = state_.Recorder;
+                   if (recorder.Recording && turn.recordedAs > 0 &&
+                       turn.session == recordingSession_ &&
+                       turn.recordedAs == recorder.RecordCount) {
+                     recorder.RecordList[--recorder.RecordCount] = -1;
+                     out.Show(PanelElement::RecordMeter);
+                   }
+                   turn.recordedAs = 0;
+                   state_.Turn.StartTurn(InverseMove(turn.move), options_.Resolution());
+                   flight_ = Flight::UndoTurn;
+                   solves_.TurnStarted();
+                 },
+                 [&](const step::Playback& playback) {
+                   MoveList list = EmptyMoveList();
+                   for (int i = 0; i < playback.count; ++i)
+                     list[i] = InverseMove(playback.moves[playback.count - 1 - i]);
+                   PlayHistoryList(list, Flight::UndoPlayback, out);
+                 },
+                 [&](const step::WholeCube& whole) {
+                   history_.Undone();
+                   RestoreWhole(whole.positions->before, whole.change != CubeChange::Shuffle, out);
+                 },
+             },
+             history_.ToUndo());
+  return out;
+}
+
+Outcome Game::Handle(const request::Redo&) {
+  if (!history_.CanRedo()) return {};
+  Outcome out = Outcome::Acted(true);
+  std::visit(Overloaded{
+                 [&](step::Turn& turn) {
+                   const int move = turn.move;
+                   StartPlayerTurn(move);
+                   flight_ = Flight::RedoTurn;
+                   turn.recordedAs = flightTurn_.recordedAs;
+                   turn.session = flightTurn_.session;
+                   if (state_.Recorder.Recording) out.Show(PanelElement::RecordMeter);
+                 },
+                 [&](const step::Playback& playback) {
+                   MoveList list = EmptyMoveList();
+                   for (int i = 0; i < playback.count; ++i) list[i] = playback.moves[i];
+                   PlayHistoryList(list, Flight::RedoPlayback, out);
+                 },
+                 [&](const step::WholeCube& whole) {
+                   history_.Redone();
+                   RestoreWhole(whole.positions->after, true, out);
+                 },
+             },
+             history_.ToRedo());
+  return out;
+}
+
+Outcome Game::Handle(const request::PauseChanged& r) {
+  solves_.Paused(r.paused);
+  return Outcome::Acted();
+}
+
 Outcome Game::RestorePosition(const CubeModel::Position& position) {
   cube_.RestorePosition(position);
   committed_ = position;
   state_.Turn.TicksLeft = 0;
   state_.Turn.ResetPending = false;
   state_.List.PlayPos = -1;
+  flight_ = Flight::None;
+  flightMoves_.clear();
   Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::StickerMap);
   return out;

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/history.h"
 #include "game/requests.h"
+#include "game/solve_tracker.h"
 #include "game/turn_loop.h"
 #include "model/cube_model.h"
 #include "settings/settings.h"
@@ -22,7 +24,9 @@ namespace quivane {
 class Game {
  public:
   // `options` gives the turn resolution in force whenever a turn starts.
-  explicit Game(const Settings& options) : options_(options) {
+  // `clock` times the player's solves.
+  explicit Game(const Settings& options, SolveClock clock = SteadyMilliseconds)
+      : options_(options), solves_(std::move(clock)) {
     state_.Turn.StepAngle = options_.Resolution().DegreesPerTick;
   }
   Game(const Game&) = delete;
@@ -31,6 +35,14 @@ class Game {
   const CubeModel& Cube() const { return cube_; }
   const GameState& State() const { return state_; }
   bool AutoMode() const { return state_.Auto.AutoMode; }
+  // Whether there is a step to take back, or one taken back to do again.
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // What the steps kept cost in memory.
+  std::size_t HistoryBytes() const { return history_.BytesUsed(); }
+  // The solve that ended last, completed or abandoned, and whether one is under way.
+  const std::optional<SolveRecord>& LastSolve() const { return solves_.LastSolve(); }
+  bool SolveRunning() const { return solves_.Running(); }
 
   // Applies `request` now, unless its lock-outs refuse it.
   Outcome Apply(const Request& request);
@@ -40,15 +52,21 @@ class Game {
   // A change of the whole cube or of the function slots: applied now, or once no turn animates
   // and no list plays, so that no layer goes on animating over a cube changed beneath it and no
   // list plays moves loaded over it. Of each kind the latest waits; a reset drops a waiting
-  // change of the cube, and automatic play running when it would be applied refuses it.
+  // change of the cube, and automatic play running when it would be applied refuses it. An undo
+  // or redo is never kept: while the cube moves it is dropped.
   Outcome WhenStill(const Request& request);
 
   // One paint's turn phase: `draw` gets the cube as this paint shows it.
   template <typename Draw>
   TurnReport RunTurnPhase(Draw&& draw) {
     const bool commits = state_.Turn.TicksLeft == 1;
+    const int move = state_.Turn.CurMove;
+    const bool inList = state_.List.ListPlaying();
     const TurnReport report = loop_.RunTurnPhase(options_.Resolution(), std::forward<Draw>(draw));
-    if (commits) committed_ = cube_.TakePosition();
+    if (commits) {
+      committed_ = cube_.TakePosition();
+      Committed(move, inList);
+    }
     return report;
   }
   // The cube view's report after a tick or a commit: true when a reset is due now.
@@ -83,10 +101,36 @@ class Game {
   Outcome Handle(const request::ReleaseZoom& r);
   Outcome Handle(const request::RepeatZoom& r);
   Outcome Handle(const request::TurnDone& r);
+  Outcome Handle(const request::Undo& r);
+  Outcome Handle(const request::Redo& r);
+  Outcome Handle(const request::PauseChanged& r);
   Outcome ResetAll();
   Outcome ApplyWaiting();
   void StartPlayerTurn(int move);
   void CubeChanged() { committed_ = cube_.TakePosition(); }
+
+  // What the turn or list under way is, for the history: its step is taken when it commits.
+  enum class Flight { None, Player, UndoTurn, RedoTurn, Playback, UndoPlayback, RedoPlayback };
+  bool ListFlight() const {
+    return flight_ == Flight::Playback || flight_ == Flight::UndoPlayback ||
+           flight_ == Flight::RedoPlayback;
+  }
+  void Committed(int move, bool inList);
+  void FinishListFlight();
+  void PlayHistoryList(const MoveList& list, Flight flight, Outcome& out);
+  void PushWholeCube(CubeChange change, const CubeModel::Position& before);
+  void RestoreWhole(const PackedPosition& position, bool startsSolve, Outcome& out);
+  // Automatic play is one step from its start to its end or the reset that stops it; its
+  // position before is taken once the turn or list it was begun during has ended.
+  struct AutoRun {
+    CubeChange change = CubeChange::Auto;
+    std::optional<CubeModel::Position> before;
+  };
+  bool AutoRunCovers() const { return autoRun_ && autoRun_->before; }
+  void BeginAutoRun(CubeChange change);
+  void TakeAutoRunStart();
+  void CloseAutoRun(const CubeModel::Position& fallbackBefore);
+  void CloseEndedAutoRun();
 
   const Settings& options_;
   CubeModel cube_;
@@ -94,6 +138,13 @@ class Game {
   CubeModel::Position committed_ = cube_.TakePosition();
   std::vector<Request> waiting_;  // held till the cube stands still, in the order asked
   TurnLoop loop_{state_, cube_};
+  History history_;
+  Flight flight_ = Flight::None;
+  step::Turn flightTurn_;
+  std::vector<int> flightMoves_;  // the list's moves committed so far
+  std::optional<AutoRun> autoRun_;
+  std::uint32_t recordingSession_ = 0;
+  SolveTracker solves_;
 };
 
 }  // namespace quivane

@@ -73,6 +73,13 @@ struct TurnDone {
   int move = -1;
   int listSlot = -1;
 };
+// The last step taken back, or the last one taken back done again.
+struct Undo {};
+struct Redo {};
+// The cube view was paused or goes on: a solve's time leaves the pause out.
+struct PauseChanged {
+  bool paused = false;
+};
 
 }  // namespace request
 
@@ -82,6 +89,7 @@ using Request =
                  request::DemoStep, request::StartRecording, request::AbandonRecording,
                  request::RegisterRecording, request::LoadFunctions, request::FunctionsSaved,
                  request::ToggleFilter, request::ToggleFilterColour, request::MoveViewer,
-                 request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone>;
+                 request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
+                 request::Undo, request::Redo, request::PauseChanged>;
 
 }  // namespace quivane

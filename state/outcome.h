@@ -44,6 +44,7 @@ struct Outcome {
   bool viewChanged = false;  // the cube view shows something new at its next paint
   bool malfunction = false;  // automatic play met a cube it cannot finish
   bool zoomChanged = false;  // a zoom button was held or let go
+  bool solveEnded = false;   // a solve ended: the game's last solve says how
 
   void Show(PanelElement element, int index = 0, bool pressed = false) {
     if (count_ < changes_.size()) changes_[count_++] = {element, index, pressed};
@@ -58,6 +59,7 @@ struct Outcome {
     viewChanged = viewChanged || later.viewChanged;
     malfunction = malfunction || later.malfunction;
     zoomChanged = zoomChanged || later.zoomChanged;
+    solveEnded = solveEnded || later.solveEnded;
     for (const ElementChange& change : later) Show(change.element, change.index, change.pressed);
   }
 

@@ -64,6 +64,8 @@ TEST(Game, LockOutsBySource) {
       {"auto", request::BeginSolver{}, {false, false, false, true}},
       {"demo", request::BeginDemo{}, {false, false, false, true}},
       {"reset", request::Reset{}, {false, false, false, false}},
+      {"undo", request::Undo{}, {false, true, true, true}},
+      {"redo", request::Redo{}, {false, true, true, true}},
       {"filter", request::ToggleFilter{}, {false, false, false, false}},
   };
   for (int s = 0; s < 4; ++s)

@@ -17,6 +17,7 @@ Outcome NullDisplay::Apply(const Request& request) {
 Outcome NullDisplay::TakeIn(const Outcome& outcome) {
   paintWanted_ = paintWanted_ || outcome.viewChanged;
   malfunctions += outcome.malfunction;
+  solvesEnded += outcome.solveEnded;
   for (const ElementChange& change : outcome)
     if (change.element == PanelElement::SolverMeter) {
       const AutomaticPlay& automatic = game.State().Auto;

@@ -6,6 +6,7 @@
 // the next paint as the idle step makes it. For the solver's and the demonstration's long runs,
 // where a picture would only cost time.
 
+#include <cstdint>
 #include <deque>
 #include <random>
 
@@ -21,12 +22,14 @@ class NullDisplay {
   NullDisplay& operator=(const NullDisplay&) = delete;
 
   Settings options;
-  Game game{options};
+  std::int64_t clockMs = 0;  // the solve clock: moves only when a test moves it
+  Game game{options, [this] { return clockMs; }};
 
   int quarterTurns = 0;
   int wholeCubeTurns = 0;
   int malfunctions = 0;
-  int meterStep = -1;  // how far the solver meter was last drawn, -1 when cleared
+  int solvesEnded = 0;  // outcomes that said a solve ended
+  int meterStep = -1;   // how far the solver meter was last drawn, -1 when cleared
 
   const CubeModel& Cube() const { return game.Cube(); }
   const GameState& State() const { return game.State(); }
