@@ -33,8 +33,7 @@ void HeadlessHost::CreateNative(Window& window) {
 }
 
 void HeadlessHost::SizeSurface(Window& window, Bitmap& surface) {
-  surface.Resize(std::max(window.Bounds().Width(), 1), std::max(window.Bounds().Height(), 1),
-                 pixelRatio);
+  OwnSurface(window, surface, pixelRatio);
 }
 
 bool HeadlessHost::ChooseMenuItem(unsigned id) {

@@ -45,7 +45,10 @@ NativeWidget::~NativeWidget() {
 // density than the screen's, is drawn again.
 void NativeWidget::paintEvent(QPaintEvent*) {
   if (!window_.HasSurface()) return;
-  if (SurfaceLost(*this)) window_.Invalidate(true);
+  const bool lost = SurfaceLost(*this);
+  if (lost) window_.Invalidate(true);
+  // A lost picture in the backing store is no longer the window's to write.
+  if (!lost || storeSerial == 0) ShowableSurface(*this);
   if (storeSerial != 0) return;
   // A picture of another density is shown meanwhile.
   LogPaint("shown", window_.Title());

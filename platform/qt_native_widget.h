@@ -22,6 +22,8 @@ class NativeWidget : public QWidget {
   // drawing in it is under way.
   qint64 storeSerial = 0;
   bool drawingInStore = false;
+  // The surface is new and not yet drawn: its pixels are whatever its memory held.
+  bool surfaceUndrawn = false;
 
   Window& PlatformWindow() { return window_; }
 

@@ -81,7 +81,8 @@ bool RefreshSurface(NativeWidget& widget) {
         surface.Width() == width && surface.Height() == height && surface.Stride() == stride)
       return false;
     surface = Bitmap::Over(origin, width, height, stride);
-    surface.Fill(Colour::Rgb(255, 255, 255));
+    widget.surfaceUndrawn = window.PaintsEveryPixel();
+    if (!widget.surfaceUndrawn) surface.Fill(Colour::Rgb(255, 255, 255));
     widget.storeSerial = SerialOf(*image);
     return true;
   }
@@ -89,7 +90,13 @@ bool RefreshSurface(NativeWidget& widget) {
   if (widget.storeSerial == 0 && surface.Width() == width && surface.Height() == height &&
       surface.Ratio() == ratio)
     return false;
-  surface.Resize(width, height, ratio);
+  widget.surfaceUndrawn = window.PaintsEveryPixel();
+  if (widget.surfaceUndrawn) {
+    surface = Bitmap();  // the old pixels go first, so that their memory can serve again
+    surface = Bitmap::Unfilled(width, height, ratio);
+  } else {
+    surface.Resize(width, height, ratio);
+  }
   widget.storeSerial = 0;
   return true;
 }
@@ -102,6 +109,9 @@ void BeginStoreDrawing(NativeWidget& widget, const Rect& area) {
 }
 
 bool EndStoreDrawing(NativeWidget& widget, const Rect& area) {
+  if (Intersection(area, widget.PlatformWindow().ClientRect()) ==
+      widget.PlatformWindow().ClientRect())
+    widget.surfaceUndrawn = false;
   if (!widget.drawingInStore) return false;
   widget.drawingInStore = false;
   QWidget& top = *widget.window();
@@ -109,6 +119,12 @@ bool EndStoreDrawing(NativeWidget& widget, const Rect& area) {
   store->endPaint();
   store->flush(AreaInTop(widget, area), top.windowHandle());
   return true;
+}
+
+void ShowableSurface(NativeWidget& widget) {
+  if (!widget.surfaceUndrawn) return;
+  widget.surfaceUndrawn = false;
+  widget.PlatformWindow().Surface().Fill(Colour::Rgb(255, 255, 255));
 }
 
 bool SurfaceLost(NativeWidget& widget) {
