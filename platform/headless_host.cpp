@@ -34,6 +34,7 @@ void HeadlessHost::CreateNative(Window& window) {
 
 void HeadlessHost::SizeSurface(Window& window, Bitmap& surface) {
   OwnSurface(window, surface, pixelRatio);
+  if (leftoverColour && window.PaintsEveryPixel()) surface.Fill(*leftoverColour);
 }
 
 bool HeadlessHost::ChooseMenuItem(unsigned id) {

@@ -104,6 +104,9 @@ class HeadlessHost : public Host {
   void PlaceNative(Window&) override {}
   // Every window's picture at this device pixel ratio, as a high-density screen gives it.
   int pixelRatio = 1;
+  // When set, a new picture of a window that paints every pixel holds this colour, as memory
+  // that other pictures left would: whatever its paint misses shows it.
+  std::optional<Colour> leftoverColour;
   void SizeSurface(Window& window, Bitmap& surface) override;
   void PresentNative(Window& window, const Rect&) override { ++presents[&window]; }
   void SetNativeCursor(Window& window, std::string_view cursor) override {
