@@ -26,6 +26,7 @@ class NativeWidget : public QWidget {
   bool surfaceUndrawn = false;
 
   Window& PlatformWindow() { return window_; }
+  const Window& PlatformWindow() const { return window_; }
 
   // Gives the menu bar the widget's width and the frame the height it takes.
   void LayOutMenuBar();

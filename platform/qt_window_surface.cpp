@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/qt_native_widget.h"
 
@@ -59,6 +60,24 @@ QRegion AreaInTop(const NativeWidget& widget, const Rect& area) {
   return changed.translated(widget.mapTo(widget.window(), QPoint(0, 0)));
 }
 
+// A new picture in the backing store is made white, but for the children's parts that their
+// own paint covers whole: the backing store there is theirs.
+void WhitenAroundCoveringChildren(const NativeWidget& widget, Bitmap& surface) {
+  std::vector<Rect> covered;
+  for (const QObject* object : widget.children())
+    if (const auto* child = dynamic_cast<const NativeWidget*>(object);
+        child && child->isVisible() && child->PlatformWindow().PaintsEveryPixel()) {
+      const QRect g = child->geometry();
+      covered.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    }
+  if (covered.empty()) {
+    surface.Fill(Colour::Rgb(255, 255, 255));
+    return;
+  }
+  DeviceContext dc(surface, {0, 0, surface.Width(), surface.Height()}, covered);
+  dc.FillRect({0, 0, surface.Width(), surface.Height()}, Brush{Colour::Rgb(255, 255, 255)});
+}
+
 }  // namespace
 
 int SurfaceRatio(const QWidget& widget) {
@@ -82,7 +101,7 @@ bool RefreshSurface(NativeWidget& widget) {
       return false;
     surface = Bitmap::Over(origin, width, height, stride);
     widget.surfaceUndrawn = window.PaintsEveryPixel();
-    if (!widget.surfaceUndrawn) surface.Fill(Colour::Rgb(255, 255, 255));
+    if (!widget.surfaceUndrawn) WhitenAroundCoveringChildren(widget, surface);
     widget.storeSerial = SerialOf(*image);
     return true;
   }
