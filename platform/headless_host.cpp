@@ -37,6 +37,20 @@ void HeadlessHost::SizeSurface(Window& window, Bitmap& surface) {
   if (leftoverColour && window.PaintsEveryPixel()) surface.Fill(*leftoverColour);
 }
 
+void HeadlessHost::PresentNative(Window& window, const Rect& area) {
+  ++presents[&window];
+  if (!keepScreens) return;
+  const Bitmap& picture = window.Surface();
+  Bitmap& screen = screens[&window];
+  if (screen.Width() != picture.Width() || screen.Height() != picture.Height() ||
+      screen.Ratio() != picture.Ratio()) {
+    screen = Bitmap(picture.Width(), picture.Height(), picture.Ratio());
+    screen.Fill(Colour::Rgb(0, 0, 0));
+  }
+  DeviceContext dc(screen);
+  dc.Copy(area.left, area.top, area.Width(), area.Height(), picture, area.left, area.top);
+}
+
 bool HeadlessHost::ChooseMenuItem(unsigned id) {
   auto* frame = dynamic_cast<FrameWindow*>(app_->TopWindow());
   return frame != nullptr && frame->ChooseMenuItem(id);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "platform/headless_dialog.h"
 #include "platform/host.h"
 #include "platform/menu.h"
@@ -108,7 +109,11 @@ class HeadlessHost : public Host {
   // that other pictures left would: whatever its paint misses shows it.
   std::optional<Colour> leftoverColour;
   void SizeSurface(Window& window, Bitmap& surface) override;
-  void PresentNative(Window& window, const Rect&) override { ++presents[&window]; }
+  // When set, what the window system would show of each window: the parts of its picture
+  // presented, copied as they were then, on black where nothing was presented yet.
+  bool keepScreens = false;
+  std::map<const Window*, Bitmap> screens;
+  void PresentNative(Window& window, const Rect& area) override;
   void SetNativeCursor(Window& window, std::string_view cursor) override {
     cursorsSet[&window].emplace_back(cursor);
   }

@@ -141,11 +141,12 @@ void Window::DrawNow(const Rect& area, const std::function<void(DeviceContext&)>
   if (surfaceNew_ && PaintsEveryPixel() && !redrawingAll_)
     surface_.Fill(Colour::Rgb(255, 255, 255));
   surfaceNew_ = false;
+  shownArea_ = shown;
   {
     DeviceContext dc(surface_, shown, ChildBounds());
     draw(dc);
   }
-  app_.host().PresentNative(*this, shown);
+  app_.host().PresentNative(*this, shownArea_);
 }
 
 void Window::DeliverPaint() {

@@ -74,6 +74,9 @@ class Window {
   // During a paint: whether the picture keeps nothing of the last one (erased, or new), so
   // that all of it must be drawn.
   bool RedrawingAll() const { return redrawingAll_; }
+  // During a paint or a drawing: only `area` of the picture changed, so only that part of it
+  // is shown again.
+  void ChangedOnly(const Rect& area) { shownArea_ = Intersection(shownArea_, area); }
   // Draws on `area` of the picture outside a paint, and shows that part again. The drawing is
   // clipped to `area` and kept off the children.
   void DrawNow(const Rect& area, const std::function<void(DeviceContext&)>& draw);
@@ -105,6 +108,7 @@ class Window {
   // window that paints every pixel.
   bool surfaceNew_ = false;
   bool redrawingAll_ = false;
+  Rect shownArea_;  // of the drawing under way
   bool wantsKeyboard_ = false;
 };
 

@@ -83,6 +83,8 @@ void CubeView::Paint(DeviceContext& dc) {
     PauseState = Pause::Paused;
     drawn = Union(drawn, dc.TextOut({0, 0}, "PAUSE"));
   }
+  // The rest of what the window shows is the last picture already.
+  if (!composeAll) ChangedOnly(Union(restore, drawn));
   composed_ = Intersection(drawn, all);
   composeAll_ = false;
   composedBackground_ = options_.ShowBackground;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/headless_program.h"
@@ -98,6 +99,48 @@ TEST(ViewSurface, ANewSizeCostsTwoPicturesAndNoFill) {
         (600 * 400 - static_cast<std::int64_t>(before.Width()) * before.Height()) * ratio * ratio;
     EXPECT_EQ(now.bytesHeld - was.bytesHeld, 2 * 4 * grown);
     EXPECT_EQ(now.pixelsFilled - was.pixelsFilled, 0);
+  }
+}
+
+// What the window system shows stays the view's picture through every kind of paint, though a
+// paint that puts back only part of the picture shows only that part again.
+TEST(ViewSurface, WhatIsShownIsThePictureThoughOnlyChangesAreShownAgain) {
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio));
+    HeadlessProgram p({}, [ratio](HeadlessHost& h) {
+      h.pixelRatio = ratio;
+      h.keepScreens = true;
+    });
+    const auto shown = [&p] { return p.host.screens[&p.View()].SamePixels(p.View().Surface()); };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"start", [] {}},
+        {"shuffle", [&p] { p.Shuffle(3); }},
+        {"turn", [&p] { p.Key('q'); }},
+        {"near", [&p] { p.ViewFrom(4500); }},
+        {"far", [&p] { p.ViewFrom(12000); }},
+        {"resize",
+         [&p] {
+           p.app->Frame().MoveWindow({0, 0, 800, 640});
+         }},
+        {"erase", [&p] { p.View().Invalidate(true); }},
+        {"pause", [&p] { p.Key('p'); }},
+        {"resume", [&p] { p.Key('p'); }},
+    };
+    for (const auto& [name, step] : steps) {
+      step();
+      p.Run();
+      EXPECT_TRUE(shown()) << "after " << name;
+    }
+
+    // A still repaint of the cube shows its part again, and not the far corner's starfield.
+    constexpr Colour kStale = Colour::Rgb(255, 0, 255);
+    p.host.screens[&p.View()].Fill(kStale);
+    p.View().Invalidate(false);
+    p.Run();
+    const Bitmap& screen = p.host.screens[&p.View()];
+    const Point centre{screen.Width() * ratio / 2, screen.Height() * ratio / 2};
+    EXPECT_EQ(screen.PixelAt(centre.x, centre.y), p.View().Surface().PixelAt(centre.x, centre.y));
+    EXPECT_EQ(screen.PixelAt(screen.Width() * ratio - 1, screen.Height() * ratio - 1), kStale);
   }
 }
 
