@@ -1,7 +1,8 @@
 // One whole paint of the cube view through the pump of the headless host, next to what two
 // full-size copies of a picture cost at the same size: the background in and the picture out, as
-// a paint that put back and showed the whole picture would do. The view's paint does that only
-// for the part its last picture and this one cover, so at large sizes it costs less.
+// a paint composed off screen that put back and showed the whole picture would do. The view
+// composes in its window's own surface, and puts the background back only where its last
+// picture drew, so at large sizes it costs much less.
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,7 @@ BENCHMARK(BM_ViewPaint)
     ->Args({3840, 2160, 1})
     ->Args({600, 450, 2})
     ->Args({1920, 1080, 2})
+    ->Args({3840, 2160, 2})
     ->ArgNames({"frame_w", "frame_h", "ratio"})
     ->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -42,8 +43,12 @@ QImage PageAlignedImage(int width, int height) {
   return QImage(pixels, width, height, stride, QImage::Format_RGB32, std::free, pixels);
 }
 
+std::atomic<std::int64_t> bytesHeld{0};
+std::atomic<std::int64_t> pixelsFilled{0};
+
 // A window-sized picture is filled on two cores: its first touch costs more than the writing.
 void FillImage(QImage& image, QColor colour) {
+  pixelsFilled += static_cast<std::int64_t>(image.width()) * image.height();
   constexpr qsizetype kSplitBytes = 4 << 20;
   if (image.sizeInBytes() < kSplitBytes) {
     image.fill(colour);
@@ -105,6 +110,23 @@ class DeviceContext::Painter : public QPainter {
   using QPainter::QPainter;
 };
 
+Bitmap::Store::~Store() {
+  bytesHeld -= bytesCounted;
+}
+
+// The old pixels go first, so that their memory can serve again.
+void Bitmap::Store::Allocate(int deviceWidth, int deviceHeight) {
+  image = QImage();
+  bytesHeld -= bytesCounted;
+  image = PageAlignedImage(deviceWidth, deviceHeight);
+  bytesCounted = image.sizeInBytes();
+  bytesHeld += bytesCounted;
+}
+
+PictureCosts CurrentPictureCosts() {
+  return {bytesHeld.load(), pixelsFilled.load()};
+}
+
 Bitmap::Bitmap() : store_(std::make_unique<Store>()) {}
 Bitmap::Bitmap(int width, int height, int ratio) : store_(std::make_unique<Store>()) {
   Resize(width, height, ratio);
@@ -121,6 +143,13 @@ Bitmap Bitmap::Over(unsigned char* pixels, int width, int height, std::ptrdiff_t
   if (pixels != nullptr && width > 0 && height > 0)
     bitmap.store_->image =
         QImage(pixels, width * ratio, height * ratio, stride, QImage::Format_RGB32);
+  return bitmap;
+}
+
+Bitmap Bitmap::Unfilled(int width, int height, int ratio) {
+  Bitmap bitmap;
+  bitmap.store_->ratio = std::max(ratio, 1);
+  bitmap.store_->Allocate(width * bitmap.store_->ratio, height * bitmap.store_->ratio);
   return bitmap;
 }
 
@@ -182,7 +211,7 @@ void Bitmap::Resize(int width, int height) {
 
 void Bitmap::Resize(int width, int height, int ratio) {
   store_->ratio = std::max(ratio, 1);
-  store_->image = PageAlignedImage(width * store_->ratio, height * store_->ratio);
+  store_->Allocate(width * store_->ratio, height * store_->ratio);
   if (!store_->image.isNull()) FillImage(store_->image, Qt::white);
 }
 

@@ -8,6 +8,7 @@
 // drawn at the screen's own resolution. At ratio 1 the two are the same.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -49,6 +50,9 @@ class Bitmap {
   // system's buffer.
   static Bitmap Over(unsigned char* pixels, int width, int height, std::ptrdiff_t stride,
                      int ratio = 1);
+  // A picture whose pixels are whatever its memory held, for one that is wholly drawn over
+  // before anything reads it: pages it never wrote cost no memory.
+  static Bitmap Unfilled(int width, int height, int ratio = 1);
   ~Bitmap();
   Bitmap(Bitmap&&) noexcept;
   Bitmap& operator=(Bitmap&&) noexcept;
@@ -80,6 +84,15 @@ class Bitmap {
   struct Store;
   std::unique_ptr<Store> store_;
 };
+
+// What the program's pictures cost, for tests and benchmarks: the bytes of device pixels that
+// pictures with pixels of their own hold now, and the device pixels that fills of whole pictures
+// have written since the program started.
+struct PictureCosts {
+  std::int64_t bytesHeld = 0;
+  std::int64_t pixelsFilled = 0;
+};
+PictureCosts CurrentPictureCosts();
 
 // The picture at width x height (logical, at `ratio`) as a stretched copy draws it, except that
 // along an axis where its device pixels shrink, a merged pixel is black when any of the source

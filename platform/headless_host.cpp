@@ -33,8 +33,22 @@ void HeadlessHost::CreateNative(Window& window) {
 }
 
 void HeadlessHost::SizeSurface(Window& window, Bitmap& surface) {
-  surface.Resize(std::max(window.Bounds().Width(), 1), std::max(window.Bounds().Height(), 1),
-                 pixelRatio);
+  OwnSurface(window, surface, pixelRatio);
+  if (leftoverColour && window.PaintsEveryPixel()) surface.Fill(*leftoverColour);
+}
+
+void HeadlessHost::PresentNative(Window& window, const Rect& area) {
+  ++presents[&window];
+  if (!keepScreens) return;
+  const Bitmap& picture = window.Surface();
+  Bitmap& screen = screens[&window];
+  if (screen.Width() != picture.Width() || screen.Height() != picture.Height() ||
+      screen.Ratio() != picture.Ratio()) {
+    screen = Bitmap(picture.Width(), picture.Height(), picture.Ratio());
+    screen.Fill(Colour::Rgb(0, 0, 0));
+  }
+  DeviceContext dc(screen);
+  dc.Copy(area.left, area.top, area.Width(), area.Height(), picture, area.left, area.top);
 }
 
 bool HeadlessHost::ChooseMenuItem(unsigned id) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "platform/headless_dialog.h"
 #include "platform/host.h"
 #include "platform/menu.h"
@@ -121,8 +122,15 @@ class HeadlessHost : public Host {
   void PlaceNative(Window&) override {}
   // Every window's picture at this device pixel ratio, as a high-density screen gives it.
   int pixelRatio = 1;
+  // When set, a new picture of a window that paints every pixel holds this colour, as memory
+  // that other pictures left would: whatever its paint misses shows it.
+  std::optional<Colour> leftoverColour;
   void SizeSurface(Window& window, Bitmap& surface) override;
-  void PresentNative(Window& window, const Rect&) override { ++presents[&window]; }
+  // When set, what the window system would show of each window: the parts of its picture
+  // presented, copied as they were then, on black where nothing was presented yet.
+  bool keepScreens = false;
+  std::map<const Window*, Bitmap> screens;
+  void PresentNative(Window& window, const Rect& area) override;
   void SetNativeCursor(Window& window, std::string_view cursor) override {
     cursorsSet[&window].emplace_back(cursor);
   }

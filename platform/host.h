@@ -38,8 +38,9 @@ class Host {
   virtual void DestroyNative(Window& window) = 0;
   // The window's native counterpart should take its new place.
   virtual void PlaceNative(Window& window) = 0;
-  // The window's picture at its new size, white: its own pixels, or the window system's buffer
-  // where the host can draw there directly, so that showing it copies nothing.
+  // The window's picture at its new size, white (for a window that paints every pixel, not yet
+  // drawn at all): its own pixels, or the window system's buffer where the host can draw there
+  // directly, so that showing it copies nothing.
   virtual void SizeSurface(Window& window, Bitmap& surface);
   // Drawing on `area` of the window's picture begins; PresentNative ends it and shows that part.
   // Both in the window's client coordinates.
@@ -91,6 +92,10 @@ class Host {
 
   // Runs the pump until the quit message; returns its exit code.
   virtual int RunMessageLoop() = 0;
+
+ protected:
+  // The window's own pixels at its size and `ratio`, as SizeSurface gives them.
+  static void OwnSurface(Window& window, Bitmap& surface, int ratio);
 };
 
 }  // namespace quivane::platform

@@ -4,14 +4,23 @@
 // through DeviceContext and never sees a Qt type.
 
 #include <QImage>
+#include <cstdint>
 
 #include "platform/graphics.h"
 
 namespace quivane::platform {
 
 struct Bitmap::Store {
+  Store() = default;
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+  // Its own pixels, page-aligned, or none; counted while it holds them.
+  void Allocate(int deviceWidth, int deviceHeight);
+
   QImage image;  // in device pixels, with Qt's own pixel ratio left at 1
   int ratio = 1;
+  std::int64_t bytesCounted = 0;
 };
 
 struct BitmapAccess {

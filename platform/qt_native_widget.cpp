@@ -45,7 +45,13 @@ NativeWidget::~NativeWidget() {
 // density than the screen's, is drawn again.
 void NativeWidget::paintEvent(QPaintEvent*) {
   if (!window_.HasSurface()) return;
-  if (SurfaceLost(*this)) window_.Invalidate(true);
+  // A lost picture is found again in the new backing store, so that what Qt shows of it now is
+  // white, as a new picture is, until the window draws.
+  if (SurfaceLost(*this)) {
+    RefreshSurface(*this);
+    window_.Invalidate(true);
+  }
+  ShowableSurface(*this);
   if (storeSerial != 0) return;
   // A picture of another density is shown meanwhile.
   LogPaint("shown", window_.Title());

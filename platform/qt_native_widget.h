@@ -22,8 +22,11 @@ class NativeWidget : public QWidget {
   // drawing in it is under way.
   qint64 storeSerial = 0;
   bool drawingInStore = false;
+  // The surface is new and not yet drawn: its pixels are whatever its memory held.
+  bool surfaceUndrawn = false;
 
   Window& PlatformWindow() { return window_; }
+  const Window& PlatformWindow() const { return window_; }
 
   // Gives the menu bar the widget's width and the frame the height it takes.
   void LayOutMenuBar();

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/qt_native_widget.h"
 
@@ -59,6 +60,24 @@ QRegion AreaInTop(const NativeWidget& widget, const Rect& area) {
   return changed.translated(widget.mapTo(widget.window(), QPoint(0, 0)));
 }
 
+// A new picture in the backing store is made white, but for the children's parts that their
+// own paint covers whole: the backing store there is theirs.
+void WhitenAroundCoveringChildren(const NativeWidget& widget, Bitmap& surface) {
+  std::vector<Rect> covered;
+  for (const QObject* object : widget.children())
+    if (const auto* child = dynamic_cast<const NativeWidget*>(object);
+        child && child->isVisible() && child->PlatformWindow().PaintsEveryPixel()) {
+      const QRect g = child->geometry();
+      covered.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    }
+  if (covered.empty()) {
+    surface.Fill(Colour::Rgb(255, 255, 255));
+    return;
+  }
+  DeviceContext dc(surface, {0, 0, surface.Width(), surface.Height()}, covered);
+  dc.FillRect({0, 0, surface.Width(), surface.Height()}, Brush{Colour::Rgb(255, 255, 255)});
+}
+
 }  // namespace
 
 int SurfaceRatio(const QWidget& widget) {
@@ -81,7 +100,8 @@ bool RefreshSurface(NativeWidget& widget) {
         surface.Width() == width && surface.Height() == height && surface.Stride() == stride)
       return false;
     surface = Bitmap::Over(origin, width, height, stride);
-    surface.Fill(Colour::Rgb(255, 255, 255));
+    widget.surfaceUndrawn = window.PaintsEveryPixel();
+    if (!widget.surfaceUndrawn) WhitenAroundCoveringChildren(widget, surface);
     widget.storeSerial = SerialOf(*image);
     return true;
   }
@@ -89,7 +109,13 @@ bool RefreshSurface(NativeWidget& widget) {
   if (widget.storeSerial == 0 && surface.Width() == width && surface.Height() == height &&
       surface.Ratio() == ratio)
     return false;
-  surface.Resize(width, height, ratio);
+  widget.surfaceUndrawn = window.PaintsEveryPixel();
+  if (widget.surfaceUndrawn) {
+    surface = Bitmap();  // the old pixels go first, so that their memory can serve again
+    surface = Bitmap::Unfilled(width, height, ratio);
+  } else {
+    surface.Resize(width, height, ratio);
+  }
   widget.storeSerial = 0;
   return true;
 }
@@ -102,6 +128,9 @@ void BeginStoreDrawing(NativeWidget& widget, const Rect& area) {
 }
 
 bool EndStoreDrawing(NativeWidget& widget, const Rect& area) {
+  if (Intersection(area, widget.PlatformWindow().ClientRect()) ==
+      widget.PlatformWindow().ClientRect())
+    widget.surfaceUndrawn = false;
   if (!widget.drawingInStore) return false;
   widget.drawingInStore = false;
   QWidget& top = *widget.window();
@@ -109,6 +138,12 @@ bool EndStoreDrawing(NativeWidget& widget, const Rect& area) {
   store->endPaint();
   store->flush(AreaInTop(widget, area), top.windowHandle());
   return true;
+}
+
+void ShowableSurface(NativeWidget& widget) {
+  if (!widget.surfaceUndrawn) return;
+  widget.surfaceUndrawn = false;
+  widget.PlatformWindow().Surface().Fill(Colour::Rgb(255, 255, 255));
 }
 
 bool SurfaceLost(NativeWidget& widget) {

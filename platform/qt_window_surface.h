@@ -20,7 +20,8 @@ class NativeWidget;
 int SurfaceRatio(const QWidget& widget);
 
 // Points the window's surface into the backing store, or gives it its own pixels where that
-// cannot be. True when the surface changed: it is then white.
+// cannot be. True when the surface changed: it is then white, or, for a window that paints
+// every pixel, not yet drawn.
 bool RefreshSurface(NativeWidget& widget);
 
 // Drawing on `area` of the window (its client coordinates) begins; a picture in the backing store
@@ -29,6 +30,10 @@ void BeginStoreDrawing(NativeWidget& widget, const Rect& area);
 // Ends the drawing and shows `area`. False for a picture of the window's own, which Qt shows
 // from its next paint.
 bool EndStoreDrawing(NativeWidget& widget, const Rect& area);
+
+// Qt is about to show the window's picture: one not yet drawn is made white first, as a new
+// picture of any other window is.
+void ShowableSurface(NativeWidget& widget);
 
 // Whether the picture last drawn is no longer what the window can show: it is no longer in the
 // backing store (Qt made a new one), or the window went to a screen of another density.

@@ -7,7 +7,18 @@
 namespace quivane::platform {
 
 void Host::SizeSurface(Window& window, Bitmap& surface) {
-  surface.Resize(std::max(window.Bounds().Width(), 1), std::max(window.Bounds().Height(), 1));
+  OwnSurface(window, surface, 1);
+}
+
+void Host::OwnSurface(Window& window, Bitmap& surface, int ratio) {
+  const int width = std::max(window.Bounds().Width(), 1);
+  const int height = std::max(window.Bounds().Height(), 1);
+  if (window.PaintsEveryPixel()) {
+    surface = Bitmap();  // the old pixels go first, so that their memory can serve again
+    surface = Bitmap::Unfilled(width, height, ratio);
+  } else {
+    surface.Resize(width, height, ratio);
+  }
 }
 
 Window::Window(Application& app, Window* parent, std::string title)
@@ -70,7 +81,7 @@ void Window::HostResized(const Rect& bounds) {
 void Window::ResizeSurface() {
   if (HasSurface()) {
     app_.host().SizeSurface(*this, surface_);
-    surfaceWhite_ = true;
+    surfaceNew_ = true;
   }
   Send(WM_SIZE, SIZE_RESTORED, PackPoint(bounds_.Width(), bounds_.Height()));
 }
@@ -126,12 +137,16 @@ void Window::DrawNow(const Rect& area, const std::function<void(DeviceContext&)>
   if (!created_ || !HasSurface()) return;
   const Rect shown = Intersection(area, ClientRect());
   app_.host().BeginDrawing(*this, shown);
-  surfaceWhite_ = false;
+  // A drawing of part of a picture not yet drawn shows white around it.
+  if (surfaceNew_ && PaintsEveryPixel() && !redrawingAll_)
+    surface_.Fill(Colour::Rgb(255, 255, 255));
+  surfaceNew_ = false;
+  shownArea_ = shown;
   {
     DeviceContext dc(surface_, shown, ChildBounds());
     draw(dc);
   }
-  app_.host().PresentNative(*this, shown);
+  app_.host().PresentNative(*this, shownArea_);
 }
 
 void Window::DeliverPaint() {
@@ -140,8 +155,8 @@ void Window::DeliverPaint() {
     erase_ = false;
     return;
   }
-  const bool erase = erase_ && !surfaceWhite_;
-  redrawingAll_ = erase_ || surfaceWhite_;
+  const bool erase = erase_ && !surfaceNew_ && !PaintsEveryPixel();
+  redrawingAll_ = erase_ || surfaceNew_;
   erase_ = false;
   DrawNow(ClientRect(), [this, erase](DeviceContext& dc) {
     if (erase) dc.FillRect(ClientRect(), Brush{Colour::Rgb(255, 255, 255)});  // the background

@@ -31,6 +31,10 @@ class Window {
   virtual bool CanClose() { return true; }
   // A window whose children cover it has no picture of its own: it never paints.
   virtual bool HasSurface() const { return true; }
+  // A window whose paint draws every pixel of a picture that keeps nothing of the last one: its
+  // new picture is not made white first, nor erased, since the paint covers it all. It draws
+  // only through its paint.
+  virtual bool PaintsEveryPixel() const { return false; }
 
   void Create();
   void Destroy();  // WM_DESTROY to the children first, then to this window
@@ -70,6 +74,9 @@ class Window {
   // During a paint: whether the picture keeps nothing of the last one (erased, or new), so
   // that all of it must be drawn.
   bool RedrawingAll() const { return redrawingAll_; }
+  // During a paint or a drawing: only `area` of the picture changed, so only that part of it
+  // is shown again.
+  void ChangedOnly(const Rect& area) { shownArea_ = Intersection(shownArea_, area); }
   // Draws on `area` of the picture outside a paint, and shows that part again. The drawing is
   // clipped to `area` and kept off the children.
   void DrawNow(const Rect& area, const std::function<void(DeviceContext&)>& draw);
@@ -97,8 +104,11 @@ class Window {
   bool created_ = false;
   bool invalid_ = false;
   bool erase_ = false;
-  bool surfaceWhite_ = false;  // as the host gave it, so an erase has nothing to do
+  // As the host gave it: white, so an erase has nothing to do, or not yet drawn at all for a
+  // window that paints every pixel.
+  bool surfaceNew_ = false;
   bool redrawingAll_ = false;
+  Rect shownArea_;  // of the drawing under way
   bool wantsKeyboard_ = false;
 };
 

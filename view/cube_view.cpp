@@ -43,21 +43,24 @@ void CubeView::Paint(DeviceContext& dc) {
   App().host().TimeOfDay(seconds, hundredths);
   Timing.Start(seconds, hundredths);
 
-  if (OffscreenBitmap.IsNull() || BackgroundBitmap.IsNull()) App().Fatal("1", Parent());
+  // The picture is composed straight in the window's surface, which the window system shows
+  // only once the paint ends.
+  if (Surface().IsNull() || BackgroundBitmap.IsNull()) App().Fatal("1", Parent());
   // The window went to a screen of another pixel density.
-  if (OffscreenBitmap.Ratio() != dc.Ratio())
-    MakePictures(OffscreenBitmap.Width(), OffscreenBitmap.Height(), dc.Ratio());
-  DeviceContext compose(OffscreenBitmap);
+  if (BackgroundBitmap.Ratio() != dc.Ratio())
+    MakePictures(BackgroundBitmap.Width(), BackgroundBitmap.Height(), dc.Ratio());
   const int w = ClientRect().right, h = ClientRect().bottom;
   const Rect all = ClientRect();
-  // Only where the last picture differs from the plain background is it put back.
-  const bool composeAll = composeAll_ || composedBackground_ != options_.ShowBackground;
+  // Only where the last picture differs from the plain background is it put back, unless the
+  // window lost that picture.
+  const bool composeAll =
+      composeAll_ || composedBackground_ != options_.ShowBackground || RedrawingAll();
   const Rect restore = composeAll ? all : composed_;
   if (options_.ShowBackground != 0)
-    compose.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
-                 restore.left, restore.top);
+    dc.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
+            restore.left, restore.top);
   else
-    compose.FillRect(restore, Brush{Colour::Rgb(255, 255, 255)});
+    dc.FillRect(restore, Brush{Colour::Rgb(255, 255, 255)});
 
   view_.ScaleX = (w * ViewScale * 7) / 10;
   view_.ScaleY = h * ViewScale;
@@ -70,21 +73,18 @@ void CubeView::Paint(DeviceContext& dc) {
   view_.ColourShown = game_.State().Filter.ColourShown;
   Rect drawn;
   const TurnReport report = game_.RunTurnPhase(
-      [&](const CubeModel& cube) { drawn = renderer_.DrawCube(compose, cube, view_, tools_); });
+      [&](const CubeModel& cube) { drawn = renderer_.DrawCube(dc, cube, view_, tools_); });
 
   if (game_.State().Viewer.ViewDistance <= kAlertDistance) {
-    compose.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
+    dc.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
     drawn = Union(drawn, {0, 0, 120, 20});
   }
   if (PauseState == Pause::Requested) {
     PauseState = Pause::Paused;
-    drawn = Union(drawn, compose.TextOut({0, 0}, "PAUSE"));
+    drawn = Union(drawn, dc.TextOut({0, 0}, "PAUSE"));
   }
-  // What is shown already is the last picture, unless the window lost it.
-  const Rect changed =
-      composeAll || RedrawingAll() ? all : Intersection(Union(restore, drawn), all);
-  dc.Copy(changed.left, changed.top, changed.Width(), changed.Height(), OffscreenBitmap,
-          changed.left, changed.top);
+  // The rest of what the window shows is the last picture already.
+  if (!composeAll) ChangedOnly(Union(restore, drawn));
   composed_ = Intersection(drawn, all);
   composeAll_ = false;
   composedBackground_ = options_.ShowBackground;
@@ -103,7 +103,6 @@ long CubeView::HandleMessage(const Message& message) {
     case WM_DESTROY:
       BackgroundBitmap = Bitmap();
       SpaceBitmap = Bitmap();
-      OffscreenBitmap = Bitmap();
       AlertBitmap = Bitmap();
       KillTimer(0);
       return 0;
@@ -144,12 +143,13 @@ void CubeView::Resize(int width, int height) {
 
 // At the window's pixel ratio, so that the cube is drawn at the screen's resolution; the
 // starfield is stretched once here, straight to device pixels, so that each paint only copies it.
+// The cube is composed in the window's own surface, which the platform has already made.
 void CubeView::MakePictures(int width, int height, int ratio) {
-  OffscreenBitmap = Bitmap();  // the old pictures go first, so their memory serves again
-  BackgroundBitmap = Bitmap();
-  OffscreenBitmap = Bitmap(width, height, ratio);
-  if (OffscreenBitmap.IsNull()) App().Fatal("3", Parent());
-  BackgroundBitmap = Bitmap(width, height, ratio);
+  if (Surface().IsNull()) App().Fatal("3", Parent());
+  BackgroundBitmap = Bitmap();  // the old picture goes first, so its memory serves again
+  // The stretch covers every pixel.
+  BackgroundBitmap =
+      SpaceBitmap.IsNull() ? Bitmap(width, height, ratio) : Bitmap::Unfilled(width, height, ratio);
   if (BackgroundBitmap.IsNull()) App().Fatal("4", Parent());
   if (!SpaceBitmap.IsNull()) {
     DeviceContext stretch(BackgroundBitmap);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The cube view: the child window that draws the game's cube. Each paint puts back the part of
-// its off-screen picture that the last cube covered, draws the cube and the overlays there,
-// shows what changed, and lets the game move an animating turn on by one tick; the notices it
+// its picture that the last cube covered, draws the cube and the overlays there, shows the
+// picture, and lets the game move an animating turn on by one tick; the notices it
 // posts keep the next tick coming. Keys and clicks on the cube become the game's requests.
 
 #include "game/game.h"
@@ -32,6 +32,7 @@ class CubeView : public platform::Window {
   void SetupWindow() override;
   void Paint(platform::DeviceContext& dc) override;
   long HandleMessage(const platform::Message& message) override;
+  bool PaintsEveryPixel() const override { return true; }
 
   // The application's idle step: turns a redraw request into the next paint.
   bool IdleStep();
@@ -75,9 +76,8 @@ class CubeView : public platform::Window {
   ViewParameters view_;
   platform::Bitmap SpaceBitmap;
   platform::Bitmap AlertBitmap;
-  platform::Bitmap OffscreenBitmap;
   platform::Bitmap BackgroundBitmap;
-  // Where the compose picture differs from the plain background it was last put on, unless all
+  // Where the window's picture differs from the plain background it was last put on, unless all
   // of it is to be composed.
   platform::Rect composed_;
   bool composeAll_ = true;

@@ -36,6 +36,13 @@ class TestApp : public Application {
   void InitMainWindow() override {}
 };
 
+// Its new picture is not made white first, since its paint would cover it all.
+class CoveringWindow : public FilledWindow {
+ public:
+  using FilledWindow::FilledWindow;
+  bool PaintsEveryPixel() const override { return true; }
+};
+
 class QtWindowSurface : public ::testing::Test {
  protected:
   QtWindowSurface() {
@@ -46,6 +53,8 @@ class QtWindowSurface : public ::testing::Test {
     child->MoveWindow({20, 10, 120, 90});
     unpainted = std::make_unique<FilledWindow>(app, client, kBlue);
     unpainted->MoveWindow({200, 20, 260, 60});
+    uncovered = std::make_unique<CoveringWindow>(app, client, kBlue);
+    uncovered->MoveWindow({200, 100, 260, 140});
     frame->MoveWindow({40, 30, 340, 230});
     frame->Create();
     client->Invalidate(true);
@@ -77,7 +86,8 @@ class QtWindowSurface : public ::testing::Test {
   FilledWindow* client = nullptr;
   std::unique_ptr<FrameWindow> frame;
   std::unique_ptr<FilledWindow> child;
-  std::unique_ptr<FilledWindow> unpainted;  // never asked to paint: white, as a new picture is
+  std::unique_ptr<FilledWindow> unpainted;    // never asked to paint: white, as a new picture is
+  std::unique_ptr<CoveringWindow> uncovered;  // the same, though its picture was not made white
 };
 
 TEST_F(QtWindowSurface, PicturesLieInTheBackingStoreAtOneToOne) {
@@ -92,6 +102,8 @@ TEST_F(QtWindowSurface, PicturesLieInTheBackingStoreAtOneToOne) {
   EXPECT_EQ(Shown(119, 89), kBlue);
   EXPECT_EQ(Shown(120, 90), kRed);
   EXPECT_EQ(Shown(230, 40), kWhite);
+  EXPECT_EQ(Shown(200, 100), kWhite);
+  EXPECT_EQ(Shown(259, 139), kWhite);
   EXPECT_EQ(Shown(Top().width() - 1, Top().height() - 1), kRed);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/application.h"
@@ -101,6 +102,69 @@ TEST_F(WindowSurface, AnEraseClearsWhatWasDrawn) {
   plain.Invalidate(true);
   host.RunUntilIdle();
   EXPECT_EQ(plain.Surface().PixelAt(5, 5), kWhite);
+}
+
+// A window that notes what its picture held where its paint began, then paints all of it.
+class CoveringWindow : public Window {
+ public:
+  CoveringWindow(Application& app, bool paintsEveryPixel)
+      : Window(app, nullptr, "covering"), every_(paintsEveryPixel) {}
+  bool PaintsEveryPixel() const override { return every_; }
+  void Paint(DeviceContext& dc) override {
+    seen = Surface().PixelAt(0, 0);
+    dc.FillRect(ClientRect(), {colour});
+  }
+  Colour colour = kRed;
+  Colour seen;
+
+ private:
+  bool every_;
+};
+
+constexpr Colour kLeftover = Colour::Rgb(255, 0, 255);
+
+// A window that paints every pixel gets a new picture that is not made white and an erase that
+// leaves its last picture, since its paint covers both; any other window's start white.
+TEST(CoveringSurface, AWindowThatPaintsEveryPixelIsNotWhitenedFirst) {
+  struct Case {
+    bool paintsEveryPixel;
+    Colour seenAfterErase;
+    int filledByResize;
+  };
+  for (const Case& c : {Case{true, kRed, 0}, Case{false, kWhite, 40 * 30}}) {
+    SCOPED_TRACE(c.paintsEveryPixel ? "paints every pixel" : "plain");
+    HeadlessHost host;
+    TestApp app{host};
+    CoveringWindow window(app, c.paintsEveryPixel);
+    window.MoveWindow({0, 0, 30, 20});
+    window.Create();
+    window.Invalidate(true);
+    host.RunUntilIdle();
+    window.colour = kBlue;
+    window.Invalidate(true);
+    host.RunUntilIdle();
+    EXPECT_EQ(window.seen, c.seenAfterErase);
+    const std::int64_t filled = CurrentPictureCosts().pixelsFilled;
+    window.MoveWindow({0, 0, 40, 30});
+    window.Invalidate(true);
+    host.RunUntilIdle();
+    EXPECT_EQ(CurrentPictureCosts().pixelsFilled - filled, c.filledByResize);
+    EXPECT_EQ(window.Surface().PixelAt(39, 29), kBlue);
+  }
+}
+
+// Drawn on only in part before its first paint, a new picture shows white around that part, not
+// what its memory held.
+TEST(CoveringSurface, APartDrawnBeforeTheFirstPaintHasWhiteAroundIt) {
+  HeadlessHost host;
+  host.leftoverColour = kLeftover;
+  TestApp app{host};
+  CoveringWindow window(app, true);
+  window.MoveWindow({0, 0, 30, 20});
+  window.Create();
+  window.DrawNow({0, 0, 10, 10}, [](DeviceContext& dc) { dc.FillRect({0, 0, 30, 20}, {kBlue}); });
+  EXPECT_EQ(window.Surface().PixelAt(5, 5), kBlue);
+  EXPECT_EQ(window.Surface().PixelAt(20, 15), kWhite);
 }
 
 // A frame is all menu bar and client: it keeps no picture, and its paints draw nothing.

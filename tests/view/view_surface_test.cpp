@@ -1,0 +1,148 @@
+// The view composes its picture in the window's own surface: a new picture of it is not made
+// white first, its paint covers every pixel of it whatever its memory held, and beside it the
+// view keeps only the stretched starfield.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/headless_program.h"
+
+namespace quivane {
+namespace {
+
+using namespace platform;
+using testing::HeadlessProgram;
+
+constexpr Colour kLeftover = Colour::Rgb(255, 0, 255);
+
+std::optional<Point> FirstPixelOf(const Bitmap& picture, Colour colour) {
+  const int width = picture.Width() * picture.Ratio(), height = picture.Height() * picture.Ratio();
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (picture.PixelAt(x, y) == colour) return Point{x, y};
+  return std::nullopt;
+}
+
+struct Scene {
+  const char* name;
+  std::string settings;
+  std::function<void(HeadlessProgram&)> reach;
+};
+
+// Each scene ends in a paint on a picture that keeps nothing of the last one, or in one that
+// puts back only part of it; the picture is the one a program that never had leftovers shows.
+TEST(ViewSurface, EveryPaintCoversWhatANewPictureHeld) {
+  const std::vector<Scene> scenes{
+      {"the first paint", "", [](HeadlessProgram&) {}},
+      {"a larger window", "",
+       [](HeadlessProgram& p) {
+         p.app->Frame().MoveWindow({0, 0, 900, 700});
+       }},
+      {"a smaller window", "",
+       [](HeadlessProgram& p) {
+         p.app->Frame().MoveWindow({0, 0, 300, 200});
+       }},
+      {"on white", "[QUIVANE]\nback=0\n",
+       [](HeadlessProgram& p) {
+         p.app->Frame().MoveWindow({0, 0, 800, 500});
+       }},
+      {"a turn after a resize", "",
+       [](HeadlessProgram& p) {
+         p.app->Frame().MoveWindow({0, 0, 700, 600});
+         p.Run();
+         p.Shuffle(5);
+         p.Key('e');
+       }},
+      {"an erase after a turn", "",
+       [](HeadlessProgram& p) {
+         p.Shuffle(7);
+         p.View().Invalidate(true);
+       }},
+  };
+  for (const int ratio : {1, 2}) {
+    for (const Scene& scene : scenes) {
+      SCOPED_TRACE(std::string(scene.name) + " at ratio " + std::to_string(ratio));
+      HeadlessProgram leftovers(scene.settings, [ratio](HeadlessHost& h) {
+        h.pixelRatio = ratio;
+        h.leftoverColour = kLeftover;
+      });
+      HeadlessProgram clean(scene.settings, [ratio](HeadlessHost& h) { h.pixelRatio = ratio; });
+      for (HeadlessProgram* p : {&leftovers, &clean}) {
+        scene.reach(*p);
+        p->Run();
+      }
+      const std::optional<Point> left = FirstPixelOf(leftovers.View().Surface(), kLeftover);
+      EXPECT_FALSE(left.has_value()) << "left at " << left->x << "," << left->y;
+      EXPECT_TRUE(leftovers.View().Surface().SamePixels(clean.View().Surface()));
+    }
+  }
+}
+
+// Growing the view costs its surface and its starfield at the new size, and no white fill of
+// either: the paint that follows covers both.
+TEST(ViewSurface, ANewSizeCostsTwoPicturesAndNoFill) {
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio));
+    HeadlessProgram p({}, [ratio](HeadlessHost& h) { h.pixelRatio = ratio; });
+    const Rect before = p.View().Bounds();
+    const PictureCosts was = CurrentPictureCosts();
+    p.View().MoveWindow({before.left, before.top, before.left + 600, before.top + 400});
+    p.Run();
+    const PictureCosts now = CurrentPictureCosts();
+    const std::int64_t grown =
+        (600 * 400 - static_cast<std::int64_t>(before.Width()) * before.Height()) * ratio * ratio;
+    EXPECT_EQ(now.bytesHeld - was.bytesHeld, 2 * 4 * grown);
+    EXPECT_EQ(now.pixelsFilled - was.pixelsFilled, 0);
+  }
+}
+
+// What the window system shows stays the view's picture through every kind of paint, though a
+// paint that puts back only part of the picture shows only that part again.
+TEST(ViewSurface, WhatIsShownIsThePictureThoughOnlyChangesAreShownAgain) {
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio));
+    HeadlessProgram p({}, [ratio](HeadlessHost& h) {
+      h.pixelRatio = ratio;
+      h.keepScreens = true;
+    });
+    const auto shown = [&p] { return p.host.screens[&p.View()].SamePixels(p.View().Surface()); };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"start", [] {}},
+        {"shuffle", [&p] { p.Shuffle(3); }},
+        {"turn", [&p] { p.Key('q'); }},
+        {"near", [&p] { p.ViewFrom(4500); }},
+        {"far", [&p] { p.ViewFrom(12000); }},
+        {"resize",
+         [&p] {
+           p.app->Frame().MoveWindow({0, 0, 800, 640});
+         }},
+        {"erase", [&p] { p.View().Invalidate(true); }},
+        {"pause", [&p] { p.Key('p'); }},
+        {"resume", [&p] { p.Key('p'); }},
+    };
+    for (const auto& [name, step] : steps) {
+      step();
+      p.Run();
+      EXPECT_TRUE(shown()) << "after " << name;
+    }
+
+    // A still repaint of the cube shows its part again, and not the far corner's starfield.
+    constexpr Colour kStale = Colour::Rgb(255, 0, 255);
+    p.host.screens[&p.View()].Fill(kStale);
+    p.View().Invalidate(false);
+    p.Run();
+    const Bitmap& screen = p.host.screens[&p.View()];
+    const Point centre{screen.Width() * ratio / 2, screen.Height() * ratio / 2};
+    EXPECT_EQ(screen.PixelAt(centre.x, centre.y), p.View().Surface().PixelAt(centre.x, centre.y));
+    EXPECT_EQ(screen.PixelAt(screen.Width() * ratio - 1, screen.Height() * ratio - 1), kStale);
+  }
+}
+
+}  // namespace
+}  // namespace quivane
