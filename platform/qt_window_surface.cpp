@@ -101,14 +101,17 @@ void BeginStoreDrawing(NativeWidget& widget, const Rect& area) {
   widget.drawingInStore = true;
 }
 
-bool EndStoreDrawing(NativeWidget& widget, const Rect& area) {
+bool EndStoreDrawing(NativeWidget& widget, const Rect& area, QRegion& toShow) {
   if (!widget.drawingInStore) return false;
   widget.drawingInStore = false;
-  QWidget& top = *widget.window();
-  QBackingStore* store = top.backingStore();
-  store->endPaint();
-  store->flush(AreaInTop(widget, area), top.windowHandle());
+  widget.window()->backingStore()->endPaint();
+  toShow += AreaInTop(widget, area);
   return true;
+}
+
+void ShowStore(QWidget& top, const QRegion& region) {
+  if (QBackingStore* store = top.backingStore(); store && top.windowHandle())
+    store->flush(region, top.windowHandle());
 }
 
 bool SurfaceLost(NativeWidget& widget) {
