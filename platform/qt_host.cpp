@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
@@ -19,6 +18,7 @@
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
+#include "platform/qt_baked_picture.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_display.h"
 #include "platform/qt_end_signals.h"
@@ -85,13 +85,11 @@ struct QtHost::State {
     opening.Opened();
     // The icon "QUIVANE" in the sizes title bars and task lists use; the larger ones go to the
     // desktop's icon theme instead, as each size given here is sent to the window system.
-    // Read as PNG only: guessing the format would load every image plugin.
+    // Stored as plain pixels: nothing to decode.
     QIcon icon;
-    for (int size : {16, 32, 48}) {
-      QImageReader reader(QStringLiteral(":/icons/QUIVANE-%1.png").arg(size), "png");
-      reader.setAutoDetectImageFormat(false);
-      icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (int size : {16, 32, 48})
+      icon.addPixmap(
+          QPixmap::fromImage(LoadBakedPicture(QStringLiteral(":/icons/QUIVANE-%1.pix").arg(size))));
     qt.setWindowIcon(icon);
     qt.setDesktopFileName(QStringLiteral("quivane"));  // matches the installed menu entry
     clock.start();

@@ -1,0 +1,44 @@
+#include "platform/qt_baked_picture.h"
+
+#include <QByteArray>
+#include <QResource>
+#include <cstdint>
+#include <cstring>
+
+namespace quivane::platform {
+
+namespace {
+
+constexpr qsizetype kHeaderBytes = 16;
+
+std::uint32_t Word(const uchar* at) {
+  return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+         static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
+}
+
+}  // namespace
+
+QImage LoadBakedPicture(const QString& resource) {
+  const QResource file(resource);
+  if (!file.isValid()) return {};
+  // The build stores them uncompressed; should one be compressed all the same, it is copied.
+  const bool stored = file.compressionAlgorithm() == QResource::NoCompression;
+  const QByteArray unpacked = stored ? QByteArray() : file.uncompressedData();
+  const uchar* data = stored ? file.data() : reinterpret_cast<const uchar*>(unpacked.constData());
+  const qsizetype size = stored ? file.size() : unpacked.size();
+  if (data == nullptr || size < kHeaderBytes || std::memcmp(data, "QVPX", 4) != 0) return {};
+  const std::uint32_t width = Word(data + 4), height = Word(data + 8), kind = Word(data + 12);
+  if (width == 0 || height == 0 || width > 1u << 15 || height > 1u << 15 || kind > 1 ||
+      size != kHeaderBytes + static_cast<qsizetype>(width) * height * 4)
+    return {};
+  const QImage::Format format = kind == 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32;
+  const uchar* pixels = data + kHeaderBytes;
+  const QImage inPlace(pixels, static_cast<int>(width), static_cast<int>(height),
+                       static_cast<qsizetype>(width) * 4, format);
+  // A read-only picture over the program's own data; it copies itself only when written to.
+  if (stored && reinterpret_cast<std::uintptr_t>(pixels) % alignof(std::uint32_t) == 0)
+    return inPlace;
+  return inPlace.copy();
+}
+
+}  // namespace quivane::platform
