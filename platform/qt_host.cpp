@@ -250,10 +250,12 @@ void QtHost::PresentNative(Window& window, const Rect& area) {
   LogPaint("present", window.Title());
   NativeWidget* widget = WidgetOf(window);
   if (widget == nullptr) return;
-  if (!EndStoreDrawing(*widget, area, state_->ToShow(*widget))) {
+  QRegion drawn;
+  if (!EndStoreDrawing(*widget, area, drawn)) {
     widget->update(area.left, area.top, area.Width(), area.Height());
     return;
   }
+  state_->ToShow(*widget) += drawn;
   if (state_->pumping == 0) state_->ShowDrawn();
 }
 

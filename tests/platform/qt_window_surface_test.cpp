@@ -161,7 +161,6 @@ TEST_F(QtWindowSurface, DrawingNowShowsItsArea) {
 // What the pump draws in one run, in both windows, goes to the window system in one hand-over,
 // once all of it is drawn: each picture is shown, none is held back for a later run.
 TEST_F(QtWindowSurface, OneRunOfThePumpIsShownOnce) {
-  if (Ratio() != 1.0) GTEST_SKIP() << "the pictures are the windows' own, shown by Qt's paint";
   struct Case {
     const char* name;
     bool client, child, meter;  // invalidated, and whether the child's paint redraws a meter
@@ -200,6 +199,10 @@ TEST_F(QtWindowSurface, OneRunOfThePumpIsShownOnce) {
         shown.push_back(line.title);
         shownBeforeFlush |= flushes == 0;
       }
+    }
+    if (Ratio() != 1.0) {  // the pictures are the windows' own, which Qt's paint shows
+      EXPECT_EQ(flushes, 0);
+      continue;
     }
     std::vector<std::string> drawn;
     if (c.client || c.meter) drawn.push_back("client");
