@@ -28,13 +28,31 @@ QImage LoadBakedPicture(const QString& resource) {
   const qsizetype size = stored ? file.size() : unpacked.size();
   if (data == nullptr || size < kHeaderBytes || std::memcmp(data, "QVPX", 4) != 0) return {};
   const std::uint32_t width = Word(data + 4), height = Word(data + 8), kind = Word(data + 12);
-  if (width == 0 || height == 0 || width > 1u << 15 || height > 1u << 15 || kind > 1 ||
-      size != kHeaderBytes + static_cast<qsizetype>(width) * height * 4)
-    return {};
+  if (width == 0 || height == 0 || width > 1u << 15 || height > 1u << 15 || kind > 2) return {};
+  const qsizetype w = width, h = height;
+  if (kind == 2) {
+    // Colour numbers: looked up into an opaque picture of the program's own.
+    if (size < kHeaderBytes + 4) return {};
+    const std::uint32_t count = Word(data + kHeaderBytes);
+    const qsizetype stride = (w + 3) / 4 * 4;
+    if (count == 0 || count > 256 || size != kHeaderBytes + 4 + 4 * count + stride * h) return {};
+    QRgb colours[256] = {};
+    for (std::uint32_t i = 0; i < count; ++i)
+      colours[i] = Word(data + kHeaderBytes + 4 + 4 * i) | 0xff000000u;
+    const uchar* numbers = data + kHeaderBytes + 4 + 4 * count;
+    QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      const uchar* from = numbers + y * stride;
+      for (int x = 0; x < w; ++x) row[x] = colours[from[x]];
+    }
+    return image;
+  }
+  if (size != kHeaderBytes + w * h * 4) return {};
   const QImage::Format format = kind == 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32;
   const uchar* pixels = data + kHeaderBytes;
-  const QImage inPlace(pixels, static_cast<int>(width), static_cast<int>(height),
-                       static_cast<qsizetype>(width) * 4, format);
+  const QImage inPlace(pixels, static_cast<int>(w), static_cast<int>(h), w * 4, format);
   // A read-only picture over the program's own data; it copies itself only when written to.
   if (stored && reinterpret_cast<std::uintptr_t>(pixels) % alignof(std::uint32_t) == 0)
     return inPlace;

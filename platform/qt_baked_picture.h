@@ -1,7 +1,8 @@
 #pragma once
 
 // The built-in pictures the build stored as plain pixels (resources/bake_pictures.py): loading
-// one decodes nothing, and where the stored rows are aligned the picture reads them in place.
+// one decodes nothing. A picture of 32-bit pixels reads them in place where they are aligned;
+// one of colour numbers is looked up into pixels of its own.
 
 #include <QImage>
 #include <QString>

@@ -3,9 +3,12 @@
 build time; the PNGs stay the sources.
 
 Each output file is a 16-byte header, b"QVPX", then width, height and kind as little-endian
-32-bit numbers (kind 0: opaque, 1: with an alpha channel, not premultiplied), then the rows top
+32-bit numbers. Kinds 0 (opaque) and 1 (with an alpha channel, not premultiplied): the rows top
 to bottom, four bytes a pixel in the order blue, green, red, alpha (alpha 255 when opaque), with
-no padding: the layout of a 32-bit picture in memory on a little-endian machine.
+no padding, the layout of a 32-bit picture in memory on a little-endian machine. Kind 2, an
+opaque picture of 256 colours or fewer, a quarter of the size: the number of colours, the
+colours as four bytes each as above, then the rows of one-byte colour numbers, each row padded
+with zeros to a multiple of four bytes.
 
 Usage: bake_pictures.py OUTPUT_DIR INPUT.png...   (each INPUT.png becomes OUTPUT_DIR/INPUT.pix)
 Python 3 standard library only. Reads the PNG kinds make_bitmaps.py writes (8-bit grey, RGB and
@@ -104,6 +107,17 @@ def decode(path):
 
 def bake(path):
     width, height, alpha, pixels = decode(path)
+    colours = list(dict.fromkeys(pixels))  # first appearance order: reproducible
+    if not alpha and len(colours) <= 256:
+        index = {c: i for i, c in enumerate(colours)}
+        body = bytearray(MAGIC + struct.pack("<IIII", width, height, 2, len(colours)))
+        for r, g, b, a in colours:
+            body.extend((b, g, r, a))
+        padding = bytes(-width % 4)
+        for y in range(height):
+            body.extend(index[p] for p in pixels[y * width:(y + 1) * width])
+            body.extend(padding)
+        return bytes(body)
     body = bytearray(MAGIC + struct.pack("<III", width, height, 1 if alpha else 0))
     for r, g, b, a in pixels:
         body.extend((b, g, r, a))

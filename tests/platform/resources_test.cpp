@@ -162,8 +162,12 @@ TEST(BuiltInPictures, AreTheirSourcesPixelForPixel) {
         source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     EXPECT_EQ(baked.format(), format);
     EXPECT_EQ(baked, source.convertToFormat(format));
-    // Stored uncompressed and aligned, it is read in place, not copied.
-    EXPECT_EQ(baked.constBits(), QResource(QString::fromUtf8(c.resource)).data() + 16);
+    // Stored uncompressed and aligned, a picture of 32-bit pixels is read in place, not copied.
+    const QResource file(QString::fromUtf8(c.resource));
+    ASSERT_GE(file.size(), 16);
+    if (file.data()[12] != 2) {
+      EXPECT_EQ(baked.constBits(), file.data() + 16);
+    }
   }
 }
 
