@@ -9,10 +9,15 @@ pictures it presents meanwhile. Animation: the game's own CPU per cube-view pict
 turns animate at one degree a picture, and the pictures that came later than one and a half
 display frames after the one before.
 
-The bare window is also started with a menu bar of the game's four titles ("bare+menu"), for
-comparison only: what Qt's fonts and menu bar cost a program before its first picture.
+The bare window is also started with a menu bar of the game's four titles ("bare+menu"): what
+Qt's fonts and menu bar cost any program with a menu bar before its first picture, the floor the
+game's ratios are taken against.
 
-Usage: python3 bench/startup_and_idle.py BUILD_DIR [--runs N] [--sizes 600x450,1920x1080,...]
+With --against OTHER_BUILD the game of that build ("other") runs too, interleaved with the rest,
+so that one run compares two versions under the same conditions.
+
+Usage: python3 bench/startup_and_idle.py BUILD_DIR [--against OTHER_BUILD] [--bare-from BUILD]
+       [--runs N] [--sizes 600x450,1920x1080,...]
 """
 
 import argparse
@@ -25,14 +30,13 @@ import sys
 import tempfile
 import time
 
-TIME_RATIO_TARGET = 1.3
-RSS_RATIO_TARGET = 1.6  # up to 1920 x 1080
-RSS_RATIO_TARGET_4K = 1.7
+TIME_RATIO_TARGET = 1.2  # against bare+menu, at every size
+RSS_RATIO_TARGET = 1.25  # against bare+menu, at every size
 DEFAULT_SIZES = "600x450,1920x1080,3840x2160"
 SCREEN = (3840, 2160)
 FRAME_S = 1 / 60.0  # Xvfb's mode has no timings; the game then paces at 60 Hz
 ANIMATION_TURNS = 3
-ANIMATION_CPU_TARGET_MS = 8.0  # at 3840 x 2160: half a core at 60 Hz
+ANIMATION_CPU_TARGET_MS = {(1920, 1080): 1.2, (3840, 2160): 2.5}
 IDLE_SECONDS = 5.0
 SETTLE_SECONDS = 1.0
 FIRST_FRAME_TIMEOUT = 30.0
@@ -316,18 +320,33 @@ def parse_sizes(text):
     return [tuple(int(v) for v in size.split("x")) for size in text.split(",")]
 
 
+def game_binary(build):
+    path = os.path.abspath(os.path.join(build, "app", "quivane"))
+    if not os.access(path, os.X_OK):
+        sys.exit(f"missing {path}: build it first")
+    return path
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the build folder, e.g. build")
+    parser.add_argument("--against", help="another build folder whose game runs interleaved")
+    parser.add_argument("--bare-from", help="the build folder of bare_qt_window, when the others "
+                        "have none (the run preset builds no benchmarks)")
     parser.add_argument("--runs", type=int, default=10, help="start-up runs of each program")
     parser.add_argument("--sizes", default=DEFAULT_SIZES, help="window sizes, WxH,WxH,...")
     args = parser.parse_args()
 
-    game_path = os.path.abspath(os.path.join(args.build, "app", "quivane"))
-    bare_path = os.path.abspath(os.path.join(args.build, "bench", "bare_qt_window"))
-    for path in (game_path, bare_path):
-        if not os.access(path, os.X_OK):
-            sys.exit(f"missing {path}: build it first")
+    game_path = game_binary(args.build)
+    other_path = game_binary(args.against) if args.against else None
+    bare_path = None
+    for build in (args.bare_from, args.build, args.against):
+        path = build and os.path.abspath(os.path.join(build, "bench", "bare_qt_window"))
+        if path and os.access(path, os.X_OK):
+            bare_path = path
+            break
+    if bare_path is None:
+        sys.exit("missing bench/bare_qt_window in the build folders: build it first")
     for tool in ("Xvfb", "xdotool"):
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is not installed")
@@ -341,32 +360,41 @@ def main():
             ["xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1)],
             env=dict(os.environ, DISPLAY=display),
         )
-        pairs = []
+        groups = []
         for w, h in parse_sizes(args.sizes):
             settings = f"[QUIVANE]\nx=0\ny=0\ncx={w}\ncy={h}\ndialog=0\n"
-            game = Program("game", [game_path], "QuivaneChild", display, scratch, (w, h), settings)
+            games = [Program("game", [game_path], "QuivaneChild", display, scratch, (w, h),
+                             settings)]
+            if other_path:
+                games.append(Program("other", [other_path], "QuivaneChild", display, scratch,
+                                     (w, h), settings))
             bare = Program("bare", [bare_path, str(w), str(h)], "bare", display, scratch, (w, h))
             menu = Program("bare+menu", [bare_path, str(w), str(h), "menu"], "bare", display,
                            scratch, (w, h))
-            pairs.append((game, bare, menu))
+            groups.append((games, bare, menu))
         print(f"display {display} of {SCREEN[0]}x{SCREEN[1]}, {args.runs} runs of each program "
               "at each size, sizes and programs interleaved")
-        for game, bare, _ in pairs:
-            print(f"  {game.size[0]}x{game.size[1]}: game frame "
-                  f"{check_placement(game, 'Quivane', processes)}; bare window "
+        print(f"  game: {game_path}")
+        if other_path:
+            print(f"  other: {other_path}")
+        for games, bare, _ in groups:
+            print(f"  {bare.size[0]}x{bare.size[1]}: game frame "
+                  f"{check_placement(games[0], 'Quivane', processes)}; bare window "
                   f"{check_placement(bare, 'bare', processes)}")
 
-        results = {(p.name, p.size): [] for pair in pairs for p in pair}
+        results = {(p.name, p.size): [] for games, bare, menu in groups
+                   for p in games + [bare, menu]}
         for run in range(args.runs):
-            for trio in pairs:
-                for program in trio if run % 2 == 0 else reversed(trio):
+            for games, bare, menu in groups:
+                order = games + [bare, menu]
+                for program in order if run % 2 == 0 else reversed(order):
                     results[(program.name, program.size)].append(program.start_up_run(processes))
 
-        for game, bare, menu in pairs:
-            w, h = game.size
+        for games, bare, menu in groups:
+            w, h = bare.size
             print(f"\nstart-up at {w}x{h} (median over runs)")
             medians = {}
-            for program in (game, bare, menu):
+            for program in games + [bare, menu]:
                 runs = results[(program.name, program.size)]
                 shown = [r["first_shown_ms"] for r in runs]
                 hwm = [r["hwm_kib"] for r in runs]
@@ -377,23 +405,24 @@ def main():
                     f"VmHWM {medians[program.name][1] / 1024:6.1f} MiB "
                     f"(min {min(hwm) / 1024:.1f}, max {max(hwm) / 1024:.1f})"
                 )
-            time_ratio = medians["game"][0] / medians["bare"][0]
-            rss_ratio = medians["game"][1] / medians["bare"][1]
-            rss_target = RSS_RATIO_TARGET if w * h <= 1920 * 1080 else RSS_RATIO_TARGET_4K
-            print(
-                f"  ratio game/bare: time {time_ratio:.2f} (target <= {TIME_RATIO_TARGET}: "
-                f"{verdict(time_ratio <= TIME_RATIO_TARGET)}), "
-                f"peak RSS {rss_ratio:.2f} (target <= {rss_target}: "
-                f"{verdict(rss_ratio <= rss_target)})"
-            )
-            print(f"  for comparison, game/bare+menu: time "
-                  f"{medians['game'][0] / medians['bare+menu'][0]:.2f}, bare+menu/bare: time "
-                  f"{medians['bare+menu'][0] / medians['bare'][0]:.2f}")
+            floor = medians["bare+menu"]
+            for game in games:
+                time_ratio = medians[game.name][0] / floor[0]
+                rss_ratio = medians[game.name][1] / floor[1]
+                print(
+                    f"  ratio {game.name}/bare+menu: first shown frame {time_ratio:.2f} "
+                    f"(target <= {TIME_RATIO_TARGET}: {verdict(time_ratio <= TIME_RATIO_TARGET)}), "
+                    f"peak memory {rss_ratio:.2f} "
+                    f"(target <= {RSS_RATIO_TARGET}: {verdict(rss_ratio <= RSS_RATIO_TARGET)}); "
+                    f"{game.name}/bare: time {medians[game.name][0] / medians['bare'][0]:.2f}, "
+                    f"peak memory {medians[game.name][1] / medians['bare'][1]:.2f}"
+                )
+            print(f"  bare+menu/bare: time {floor[0] / medians['bare'][0]:.2f}")
 
-        for game, bare, _ in pairs:
-            w, h = game.size
+        for games, bare, _ in groups:
+            w, h = bare.size
             print(f"\nidle at {w}x{h}, {IDLE_SECONDS:.0f} s without input after start-up settled")
-            for program in (game, bare):
+            for program in games + [bare]:
                 idle = program.idle_run(processes)
                 line = (
                     f"  {program.name}: CPU {idle['cpu_percent']:.2f} % of one core "
@@ -401,21 +430,22 @@ def main():
                     f"main thread woken {idle['wake_ups_per_s']:.1f} times a second; "
                     f"present lines {idle['presents']}, shown lines {idle['shown']}"
                 )
-                if program is game:
+                if program in games:
                     ok = idle["presents"] == 0 and idle["wake_ups_per_s"] == 0
                     line += f" (target 0 presents and 0 wake-ups: {verdict(ok)})"
                 print(line)
-            anim = game.animation_run(processes)
-            verdict_4k = ""
-            if (w, h) == (3840, 2160):
-                ok = anim["cpu_ms_per_picture"] <= ANIMATION_CPU_TARGET_MS and anim["late"] == 0
-                verdict_4k = (f" (target <= {ANIMATION_CPU_TARGET_MS:.0f} ms and none late: "
-                              f"{verdict(ok)})")
-            print(
-                f"  animating, {ANIMATION_TURNS} quarter turns of 90 pictures: game CPU "
-                f"{anim['cpu_ms_per_picture']:.2f} ms a picture over {anim['pictures']} pictures, "
-                f"{anim['late']} came more than 1.5 frames late{verdict_4k}"
-            )
+            for game in games:
+                anim = game.animation_run(processes)
+                target = ANIMATION_CPU_TARGET_MS.get((w, h))
+                goal = ""
+                if target is not None:
+                    ok = anim["cpu_ms_per_picture"] <= target and anim["late"] == 0
+                    goal = f" (target <= {target} ms and none late: {verdict(ok)})"
+                print(
+                    f"  {game.name} animating, {ANIMATION_TURNS} quarter turns of 90 pictures: CPU "
+                    f"{anim['cpu_ms_per_picture']:.2f} ms a picture over {anim['pictures']} "
+                    f"pictures, {anim['late']} came more than 1.5 frames late{goal}"
+                )
     finally:
         for process in reversed(processes):
             stop(process)

@@ -15,6 +15,7 @@
 #include <QPolygon>
 #include <QRegion>
 
+#include "platform/qt_baked_picture.h"
 #include "platform/qt_bitmap_access.h"
 
 namespace quivane::platform {
@@ -154,10 +155,13 @@ Bitmap Bitmap::Unfilled(int width, int height, int ratio) {
 }
 
 Bitmap Bitmap::Load(std::string_view resourceName) {
-  return ReadPng(
-      QStringLiteral(":/bitmaps/%1.png")
-          .arg(QString::fromUtf8(resourceName.data(), static_cast<qsizetype>(resourceName.size())))
-          .toStdString());
+  Bitmap bitmap;
+  const QImage baked =
+      LoadBakedPicture(QStringLiteral(":/bitmaps/%1.pix")
+                           .arg(QString::fromUtf8(resourceName.data(),
+                                                  static_cast<qsizetype>(resourceName.size()))));
+  if (!baked.isNull()) bitmap.store_->image = baked.convertToFormat(QImage::Format_RGB32);
+  return bitmap;
 }
 
 Bitmap Bitmap::ReadPng(const std::string& path) {

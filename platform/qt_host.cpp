@@ -5,17 +5,21 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
+#include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
 #include "platform/qt_context_menu.h"
+#include "platform/qt_baked_picture.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_display.h"
 #include "platform/qt_end_signals.h"
@@ -64,6 +68,16 @@ struct QtHost::State {
   QElapsedTimer clock;
   QHash<const Window*, qint64> lastFrame;  // the display frame each window last painted in
   qint64 paintAllowedFrame = -1;           // the frame a refused paint waits for
+  // What the windows drew in the backing stores during this run of the pump, shown together at
+  // its end: the window system gets each top-level window once, and the next drawing waits at
+  // most once for it to have taken the last.
+  struct Drawn {
+    QPointer<QWidget> top;
+    QRegion region;
+    std::vector<std::string> titles;
+  };
+  std::vector<Drawn> drawn;
+  int pumping = 0;
   EndSignals endSignals{[this] { EndFromOutside(); }};
   HelpWindow help;
   QtDialogs dialogs;
@@ -72,13 +86,11 @@ struct QtHost::State {
     opening.Opened();
     // The icon "QUIVANE" in the sizes title bars and task lists use; the larger ones go to the
     // desktop's icon theme instead, as each size given here is sent to the window system.
-    // Read as PNG only: guessing the format would load every image plugin.
+    // Stored as plain pixels: nothing to decode.
     QIcon icon;
-    for (int size : {16, 32, 48}) {
-      QImageReader reader(QStringLiteral(":/icons/QUIVANE-%1.png").arg(size), "png");
-      reader.setAutoDetectImageFormat(false);
-      icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (int size : {16, 32, 48})
+      icon.addPixmap(
+          QPixmap::fromImage(LoadBakedPicture(QStringLiteral(":/icons/QUIVANE-%1.pix").arg(size))));
     qt.setWindowIcon(icon);
     qt.setDesktopFileName(QStringLiteral("quivane"));  // matches the installed menu entry
     clock.start();
@@ -104,8 +116,38 @@ struct QtHost::State {
     pumpTimer.start(static_cast<int>(std::max<qint64>(ms, 0)));
   }
 
+  QRegion& ToShow(NativeWidget& widget) {
+    QWidget* top = widget.window();
+    auto same =
+        std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.top == top; });
+    if (same == drawn.end()) same = drawn.insert(drawn.end(), Drawn{top, {}, {}});
+    const std::string& title = widget.PlatformWindow().Title();
+    if (std::find(same->titles.begin(), same->titles.end(), title) == same->titles.end())
+      same->titles.push_back(title);
+    return same->region;
+  }
+
+  void ShowDrawn() {
+    std::vector<Drawn> now;
+    now.swap(drawn);
+    for (const Drawn& d : now) {
+      if (!d.top) continue;
+      ShowStore(*d.top, d.region);
+      auto* frame = dynamic_cast<NativeWidget*>(d.top.data());
+      LogPaint("flush", frame ? frame->PlatformWindow().Title() : std::string("dialog"));
+      for (const std::string& title : d.titles) LogPaint("shown", title);
+    }
+  }
+
   // Delivers what waits, giving Qt its turn every few milliseconds so input keeps flowing.
   void Pump() {
+    ++pumping;
+    PumpSlice();
+    --pumping;
+    ShowDrawn();
+  }
+
+  void PumpSlice() {
     QElapsedTimer slice;
     slice.start();
     while (app->PumpStep()) {
@@ -202,15 +244,20 @@ void QtHost::BeginDrawing(Window& window, const Rect& area) {
   if (NativeWidget* widget = WidgetOf(window)) BeginStoreDrawing(*widget, area);
 }
 
-// Only the changed part is shown again, so a redrawn meter does not cost a whole window.
+// Only the changed part is shown again, so a redrawn meter does not cost a whole window. What
+// the pump draws is shown when its run ends, in the same display frame; a drawing outside it
+// at once.
 void QtHost::PresentNative(Window& window, const Rect& area) {
   LogPaint("present", window.Title());
   NativeWidget* widget = WidgetOf(window);
   if (widget == nullptr) return;
-  if (EndStoreDrawing(*widget, area))
-    LogPaint("shown", window.Title());
-  else
+  QRegion drawn;
+  if (!EndStoreDrawing(*widget, area, drawn)) {
     widget->update(area.left, area.top, area.Width(), area.Height());
+    return;
+  }
+  state_->ToShow(*widget) += drawn;
+  if (state_->pumping == 0) state_->ShowDrawn();
 }
 
 // The program's cursors point with their top-left pixel, which stays the hot spot at any
@@ -272,8 +319,9 @@ void QtHost::WakePump() {
   state_->Schedule(0);
 }
 
-// A box a dialog owns goes on that dialog.
+// A box a dialog owns goes on that dialog. What was drawn before it opens is shown first.
 Answer QtHost::ShowMessageBox(const MessageBoxRequest& request) {
+  state_->ShowDrawn();
   QWidget* owner = nullptr;
   if (!request.ownerDialog.empty()) owner = state_->dialogs.Find(request.ownerDialog);
   if (owner == nullptr) owner = OwnerWidget(request.owner);
@@ -282,11 +330,13 @@ Answer QtHost::ShowMessageBox(const MessageBoxRequest& request) {
 
 // Modal and pumping the way a message box is: the pump's timer fires in the dialog's own loop.
 std::optional<std::filesystem::path> QtHost::ShowFileDialog(const FileDialogRequest& request) {
+  state_->ShowDrawn();
   return ShowQtFileDialog(request, OwnerWidget(request.owner));
 }
 
 // Modal and pumping the same way.
 int QtHost::RunDialog(const Window* owner, const DialogTemplate& dialog, DialogLogic& logic) {
+  state_->ShowDrawn();
   return state_->dialogs.Run(*state_->app, owner, dialog, logic);
 }
 

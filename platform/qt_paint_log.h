@@ -7,7 +7,8 @@
 
 namespace quivane::platform {
 
-// `what` is "present" (the program drew) or "shown" (Qt put it on screen).
+// `what` is "present" (the program drew), "flush" (a top-level window's backing store went to
+// the window system; `title` is that window's) or "shown" (a window's picture reached it).
 void LogPaint(const char* what, const std::string& title);
 
 }  // namespace quivane::platform

@@ -127,16 +127,14 @@ void BeginStoreDrawing(NativeWidget& widget, const Rect& area) {
   widget.drawingInStore = true;
 }
 
-bool EndStoreDrawing(NativeWidget& widget, const Rect& area) {
+bool EndStoreDrawing(NativeWidget& widget, const Rect& area, QRegion& toShow) {
   if (Intersection(area, widget.PlatformWindow().ClientRect()) ==
       widget.PlatformWindow().ClientRect())
     widget.surfaceUndrawn = false;
   if (!widget.drawingInStore) return false;
   widget.drawingInStore = false;
-  QWidget& top = *widget.window();
-  QBackingStore* store = top.backingStore();
-  store->endPaint();
-  store->flush(AreaInTop(widget, area), top.windowHandle());
+  widget.window()->backingStore()->endPaint();
+  toShow += AreaInTop(widget, area);
   return true;
 }
 
@@ -144,6 +142,11 @@ void ShowableSurface(NativeWidget& widget) {
   if (!widget.surfaceUndrawn) return;
   widget.surfaceUndrawn = false;
   widget.PlatformWindow().Surface().Fill(Colour::Rgb(255, 255, 255));
+}
+
+void ShowStore(QWidget& top, const QRegion& region) {
+  if (QBackingStore* store = top.backingStore(); store && top.windowHandle())
+    store->flush(region, top.windowHandle());
 }
 
 bool SurfaceLost(NativeWidget& widget) {

@@ -8,6 +8,7 @@
 
 #include "platform/geometry.h"
 
+class QRegion;
 class QWidget;
 
 namespace quivane::platform {
@@ -27,9 +28,11 @@ bool RefreshSurface(NativeWidget& widget);
 // Drawing on `area` of the window (its client coordinates) begins; a picture in the backing store
 // is made ready for it.
 void BeginStoreDrawing(NativeWidget& widget, const Rect& area);
-// Ends the drawing and shows `area`. False for a picture of the window's own, which Qt shows
-// from its next paint.
-bool EndStoreDrawing(NativeWidget& widget, const Rect& area);
+// Ends the drawing and adds `area`, in the top-level widget's coordinates, to `toShow`, for
+// ShowStore. False for a picture of the window's own, which Qt shows from its next paint.
+bool EndStoreDrawing(NativeWidget& widget, const Rect& area, QRegion& toShow);
+// Hands `region` of the top-level widget's backing store to the window system.
+void ShowStore(QWidget& top, const QRegion& region);
 
 // Qt is about to show the window's picture: one not yet drawn is made white first, as a new
 // picture of any other window is.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCursor>
@@ -12,7 +13,14 @@
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
@@ -24,6 +32,25 @@ namespace quivane::platform {
 namespace {
 
 QtHost* qtHost = nullptr;
+
+struct LogLine {
+  std::string what, title;
+};
+
+// The paint log from line `from` on.
+std::vector<LogLine> PaintLog(std::size_t from = 0) {
+  std::ifstream file(std::getenv("QUIVANE_PAINT_LOG"));
+  std::vector<LogLine> lines;
+  for (std::string text; std::getline(file, text);) {
+    std::istringstream fields(text);
+    LogLine line;
+    fields >> line.what >> line.title;
+    lines.push_back(line);
+  }
+  lines.erase(lines.begin(),
+              lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())));
+  return lines;
+}
 
 using testing::FilledWindow;
 using testing::kBlue;
@@ -46,10 +73,10 @@ class CoveringWindow : public FilledWindow {
 class QtWindowSurface : public ::testing::Test {
  protected:
   QtWindowSurface() {
-    auto owned = std::make_unique<FilledWindow>(app, nullptr, kRed);
+    auto owned = std::make_unique<FilledWindow>(app, nullptr, kRed, "client");
     client = owned.get();
     frame = std::make_unique<FrameWindow>(app, "frame", std::move(owned));
-    child = std::make_unique<FilledWindow>(app, client, kBlue);
+    child = std::make_unique<FilledWindow>(app, client, kBlue, "child");
     child->MoveWindow({20, 10, 120, 90});
     unpainted = std::make_unique<FilledWindow>(app, client, kBlue);
     unpainted->MoveWindow({200, 20, 260, 60});
@@ -127,14 +154,81 @@ TEST_F(QtWindowSurface, PicturesFollowTheFrameAndTheirPlace) {
 
 // Drawing outside a paint reaches the window system at once, and only its area.
 TEST_F(QtWindowSurface, DrawingNowShowsItsArea) {
+  const std::size_t mark = PaintLog().size();
   client->DrawNow({200, 150, 220, 160}, [](DeviceContext& dc) {
     dc.FillRect({0, 0, 300, 200}, {kBlue});
   });
+  if (Ratio() == 1.0) {
+    const std::vector<LogLine> lines = PaintLog(mark);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const LogLine& line) { return line.what == "flush"; }));
+  }
   Settle();
   EXPECT_EQ(Shown(200, 150), kBlue);
   EXPECT_EQ(Shown(219, 159), kBlue);
   EXPECT_EQ(Shown(220, 155), kRed);
   EXPECT_EQ(Shown(210, 160), kRed);
+}
+
+// What the pump draws in one run, in both windows, goes to the window system in one hand-over,
+// once all of it is drawn: each picture is shown, none is held back for a later run.
+TEST_F(QtWindowSurface, OneRunOfThePumpIsShownOnce) {
+  struct Case {
+    const char* name;
+    bool client, child, meter;  // invalidated, and whether the child's paint redraws a meter
+  };
+  const Case cases[] = {
+      {"the child alone", false, true, false},
+      {"both windows", true, true, false},
+      {"the child, and a meter in the client after it", false, true, true},
+      {"both windows and the meter", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    child->afterPaint = [&] {
+      if (c.meter)
+        client->DrawNow({250, 150, 270, 160}, [](DeviceContext& dc) {
+          dc.FillRect({250, 150, 270, 160}, {kBlue});
+        });
+    };
+    const std::size_t mark = PaintLog().size();
+    if (c.client) client->Invalidate(false);
+    if (c.child) child->Invalidate(false);
+    Settle();
+    const std::vector<LogLine> lines = PaintLog(mark);
+    std::vector<std::string> presented, shown;
+    int flushes = 0;
+    bool presentAfterFlush = false, shownBeforeFlush = false;
+    for (const LogLine& line : lines) {
+      if (line.what == "present") {
+        if (std::find(presented.begin(), presented.end(), line.title) == presented.end())
+          presented.push_back(line.title);
+        presentAfterFlush |= flushes > 0;
+      } else if (line.what == "flush") {
+        EXPECT_EQ(line.title, "frame");
+        ++flushes;
+      } else if (line.what == "shown") {
+        shown.push_back(line.title);
+        shownBeforeFlush |= flushes == 0;
+      }
+    }
+    if (Ratio() != 1.0) {  // the pictures are the windows' own, which Qt's paint shows
+      EXPECT_EQ(flushes, 0);
+      continue;
+    }
+    std::vector<std::string> drawn;
+    if (c.client || c.meter) drawn.push_back("client");
+    if (c.child) drawn.push_back("child");
+    std::sort(presented.begin(), presented.end());
+    std::sort(shown.begin(), shown.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(presented, drawn);
+    EXPECT_EQ(flushes, 1);
+    EXPECT_FALSE(presentAfterFlush);
+    EXPECT_FALSE(shownBeforeFlush);
+    EXPECT_EQ(shown, drawn);  // each window once, though the meter's client presented twice
+    EXPECT_EQ(Shown(260, 155), c.meter ? kBlue : kRed);
+  }
 }
 
 // What a window draws reaches the window system pixel for pixel at the screen's own density:
@@ -182,8 +276,14 @@ TEST_F(QtWindowSurface, CursorsTakeTheRatiosSize) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::filesystem::path log = std::filesystem::temp_directory_path() /
+                                    ("quivane-surface-test-" + std::to_string(getpid()) + ".log");
+  std::filesystem::remove(log);
+  qputenv("QUIVANE_PAINT_LOG", log.string().c_str());
   ::testing::InitGoogleTest(&argc, argv);
   quivane::platform::QtHost host;
   quivane::platform::qtHost = &host;
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  std::filesystem::remove(log);
+  return result;
 }

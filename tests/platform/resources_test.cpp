@@ -3,13 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <QImage>
+#include <QImageReader>
+#include <QResource>
 #include <QString>
 #include <algorithm>
 #include <set>
 #include <string>
 
 #include "platform/graphics.h"
+#include "platform/qt_baked_picture.h"
+
+// Counts the PNG decoder's starts: Qt's PNG reader calls libpng through the dynamic linker,
+// which finds this definition in the test program first and passes the call on.
+namespace {
+int pngDecoderStarts = 0;
+}
+extern "C" void* png_create_read_struct(const char* version, void* error, void* onError,
+                                        void* onWarning) {
+  using Create = void* (*)(const char*, void*, void*, void*);
+  static const auto next = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "png_create_read_struct"));
+  ++pngDecoderStarts;
+  return next(version, error, onError, onWarning);
+}
 
 namespace quivane::platform {
 namespace {
@@ -104,6 +122,74 @@ TEST(PanelBitmaps, BackgroundsAreFramedGreyPanels) {
     EXPECT_TRUE(IsDark(bitmap.PixelAt(c.width - 1, c.height / 2)));
     EXPECT_TRUE(IsDark(bitmap.PixelAt(c.width / 2, c.height - 1)));
     EXPECT_EQ(Rgb(bitmap.PixelAt(c.greyX, c.greyY)), Rgb(kPanelGrey));
+  }
+}
+
+struct BakedCase {
+  const char* resource;  // the built-in picture
+  const char* source;    // its PNG, under resources/
+};
+
+const BakedCase kBaked[] = {
+    {":/bitmaps/space.pix", "space.png"},
+    {":/bitmaps/RedAlert.pix", "RedAlert.png"},
+    {":/bitmaps/Btn0.pix", "Btn0.png"},
+    {":/bitmaps/Btn.pix", "Btn.png"},
+    {":/bitmaps/Btnb0.pix", "Btnb0.png"},
+    {":/bitmaps/Btnb.pix", "Btnb.png"},
+    {":/bitmaps/ResetB0.pix", "ResetB0.png"},
+    {":/bitmaps/ResetB.pix", "ResetB.png"},
+    {":/bitmaps/Func0.pix", "Func0.png"},
+    {":/bitmaps/Bcube.pix", "Bcube.png"},
+    {":/bitmaps/Bbottom.pix", "Bbottom.png"},
+    {":/icons/QUIVANE-16.pix", "icons/QUIVANE-16.png"},
+    {":/icons/QUIVANE-32.pix", "icons/QUIVANE-32.png"},
+    {":/icons/QUIVANE-48.pix", "icons/QUIVANE-48.png"},
+};
+
+// The pictures loaded at start-up are stored as the pixels Qt's PNG reader makes of their
+// sources, in the format it gives them: the same colours, alpha and size.
+TEST(BuiltInPictures, AreTheirSourcesPixelForPixel) {
+  for (const BakedCase& c : kBaked) {
+    SCOPED_TRACE(c.resource);
+    const QImage baked = LoadBakedPicture(QString::fromUtf8(c.resource));
+    QImageReader reader(QStringLiteral(QUIVANE_RESOURCES_DIR "/") + QString::fromUtf8(c.source),
+                        "png");
+    const QImage source = reader.read();
+    ASSERT_FALSE(source.isNull()) << reader.errorString().toStdString();
+    ASSERT_FALSE(baked.isNull());
+    const QImage::Format format =
+        source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    EXPECT_EQ(baked.format(), format);
+    EXPECT_EQ(baked, source.convertToFormat(format));
+    // Stored uncompressed and aligned, a picture of 32-bit pixels is read in place, not copied.
+    const QResource file(QString::fromUtf8(c.resource));
+    ASSERT_GE(file.size(), 16);
+    if (file.data()[12] != 2) {
+      EXPECT_EQ(baked.constBits(), file.data() + 16);
+    }
+  }
+}
+
+// Loading them starts no PNG decoder; reading a PNG does, so the count would see one.
+TEST(BuiltInPictures, LoadWithoutThePngDecoder) {
+  const int before = pngDecoderStarts;
+  for (const char* name : {"space", "RedAlert", "Btn0", "Btn", "Btnb0", "Btnb", "ResetB0", "ResetB",
+                           "Func0", "Bcube", "Bbottom"})
+    EXPECT_FALSE(Bitmap::Load(name).IsNull()) << name;
+  for (int size : {16, 32, 48})
+    EXPECT_FALSE(LoadBakedPicture(QStringLiteral(":/icons/QUIVANE-%1.pix").arg(size)).isNull());
+  EXPECT_EQ(pngDecoderStarts, before);
+  EXPECT_FALSE(Bitmap::ReadPng(":/icons/QUIVANE-64.png").IsNull());
+  EXPECT_GT(pngDecoderStarts, before);
+}
+
+// A resource that is not a stored picture, or none at all, gives no picture.
+TEST(BuiltInPictures, AMalformedOneIsNull) {
+  for (const char* resource :
+       {":/icons/QUIVANE-64.png", ":/bitmaps/nothing.pix", ":/help/index.html"}) {
+    SCOPED_TRACE(resource);
+    EXPECT_TRUE(LoadBakedPicture(QString::fromUtf8(resource)).isNull());
   }
 }
 
