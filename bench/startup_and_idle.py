@@ -43,13 +43,15 @@ FIRST_FRAME_TIMEOUT = 30.0
 
 
 def display_numbers(first, last):
-    """The display numbers to try: QUIVANE_TEST_DISPLAY alone when it is set (":95" or "95"), so
-    that on a shared machine the script keeps to the display it was given."""
-    given = os.environ.get("QUIVANE_TEST_DISPLAY", "").lstrip(":")
+    """The display numbers to try: those in QUIVANE_TEST_DISPLAY alone when it is set (":95", or
+    ":95,:96" as the real-window test takes it), so that on a shared machine the script keeps to
+    the displays it was given."""
+    given = os.environ.get("QUIVANE_TEST_DISPLAY", "")
     if given:
-        if not given.isdigit():
-            raise RuntimeError(f"QUIVANE_TEST_DISPLAY is not a display number: {given!r}")
-        return [int(given)]
+        numbers = [part.strip().lstrip(":") for part in given.split(",")]
+        if not all(number.isdigit() for number in numbers):
+            raise RuntimeError(f"QUIVANE_TEST_DISPLAY is not a list of display numbers: {given!r}")
+        return [int(number) for number in numbers]
     return range(first, last + 1)
 
 
