@@ -120,10 +120,10 @@ std::string RecordTip(const GameState& game) {
 std::string FilterSwitchTip(const GameState& game) {
   return game.Filter.FilterOn
              ? Translate(QUIVANE_TEXT("Quivane",
-                                      "色フィルター（オン、押された状態）：押すとオフにし、"
+                                      "カラーフィルター（オン、押された状態）：押すとオフにし、"
                                       "すべての色を塗ります"))
              : Translate(QUIVANE_TEXT("Quivane",
-                                      "色フィルター（オフ）：押すとオンにし、色のボタンが"
+                                      "カラーフィルター（オフ）：押すとオンにし、色のボタンが"
                                       "上がっている色だけを塗ります"));
 }
 

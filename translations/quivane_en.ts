@@ -364,27 +364,27 @@ Quivane starts with the default settings, and they will not be saved.</translati
     </message>
     <message>
         <source>手前の面の色</source>
-        <translation>the front face&apos;s color</translation>
+        <translation>the front face&apos;s colour</translation>
     </message>
     <message>
         <source>右の面の色</source>
-        <translation>the right face&apos;s color</translation>
+        <translation>the right face&apos;s colour</translation>
     </message>
     <message>
         <source>下の面の色</source>
-        <translation>the bottom face&apos;s color</translation>
+        <translation>the bottom face&apos;s colour</translation>
     </message>
     <message>
         <source>左の面の色</source>
-        <translation>the left face&apos;s color</translation>
+        <translation>the left face&apos;s colour</translation>
     </message>
     <message>
         <source>上の面の色</source>
-        <translation>the top face&apos;s color</translation>
+        <translation>the top face&apos;s colour</translation>
     </message>
     <message>
         <source>奥の面の色</source>
-        <translation>the back face&apos;s color</translation>
+        <translation>the back face&apos;s colour</translation>
     </message>
     <message>
         <source>空</source>
@@ -415,20 +415,20 @@ Press to play these turns</translation>
         <translation>Recording (shown pressed; turns so far: %1): press a function button to store them there, or press this button again to discard them</translation>
     </message>
     <message>
-        <source>色フィルター（オン、押された状態）：押すとオフにし、すべての色を塗ります</source>
-        <translation>Color filter (on, shown pressed): press to switch it off and fill every color again</translation>
+        <source>カラーフィルター（オン、押された状態）：押すとオフにし、すべての色を塗ります</source>
+        <translation>Colour filter (on, shown pressed): press to switch it off and fill every colour again</translation>
     </message>
     <message>
-        <source>色フィルター（オフ）：押すとオンにし、色のボタンが上がっている色だけを塗ります</source>
-        <translation>Color filter (off): press to switch it on, so that only the colors whose buttons stand raised are filled</translation>
+        <source>カラーフィルター（オフ）：押すとオンにし、色のボタンが上がっている色だけを塗ります</source>
+        <translation>Colour filter (off): press to switch it on, so that only the colours whose buttons stand raised are filled</translation>
     </message>
     <message>
         <source>%1のボタン（上がっている）：フィルターがオンのとき、この色を塗ります。押すと輪郭だけにします</source>
-        <translation>Button for %1 (raised): with the filter on, this color is filled; press to show it as outlines only</translation>
+        <translation>Button for %1 (raised): with the filter on, this colour is filled; press to show it as outlines only</translation>
     </message>
     <message>
         <source>%1のボタン（押された状態）：フィルターがオンのとき、この色は輪郭だけです。押すと塗ります</source>
-        <translation>Button for %1 (pressed): with the filter on, this color shows as outlines only; press to fill it</translation>
+        <translation>Button for %1 (pressed): with the filter on, this colour shows as outlines only; press to fill it</translation>
     </message>
     <message>
         <source>進行メーター：自動解法とデモの進み具合</source>
@@ -460,11 +460,11 @@ Press to play these turns</translation>
     </message>
     <message>
         <source>色見本：%1（下のボタンで切り替えます）</source>
-        <translation>Color swatch: %1 (the button below switches it)</translation>
+        <translation>Colour swatch: %1 (the button below switches it)</translation>
     </message>
     <message>
         <source>展開図：いまの54枚のステッカーの色</source>
-        <translation>Sticker map: the colors of all 54 stickers as they are now</translation>
+        <translation>Net: the colours of all 54 stickers as they are now</translation>
     </message>
     <message>
         <source>速度メーター：キューブを描く速さ（%1 %）</source>

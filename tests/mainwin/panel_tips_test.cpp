@@ -105,37 +105,35 @@ TEST(PanelTips, FirstAndLastOfEachRowInBothLanguages) {
        "Farther: moves you away from the cube while you hold it down"},
       {"colour swatch 0", idle, [](const PanelLayout& l) { return l.ColourSwatches[0]; },
        "色見本：手前の面の色（下のボタンで切り替えます）",
-       "Color swatch: the front face's color (the button below switches it)"},
+       "Colour swatch: the front face's colour (the button below switches it)"},
       {"colour swatch 5", idle, [](const PanelLayout& l) { return l.ColourSwatches[5]; },
        "色見本：奥の面の色（下のボタンで切り替えます）",
-       "Color swatch: the back face's color (the button below switches it)"},
+       "Colour swatch: the back face's colour (the button below switches it)"},
       {"filter switch, off", idle, [](const PanelLayout& l) { return l.FilterSwitch; },
-       "色フィルター（オフ）：押すとオンにし、色のボタンが上がっている色だけを塗ります",
-       "Color filter (off): press to switch it on, so that only the colors whose buttons "
+       "カラーフィルター（オフ）：押すとオンにし、色のボタンが上がっている色だけを塗ります",
+       "Colour filter (off): press to switch it on, so that only the colours whose buttons "
        "stand raised are filled"},
       {"filter switch, on", [](HeadlessProgram& p) { p.Ask(request::ToggleFilter{}); },
        [](const PanelLayout& l) { return l.FilterSwitch; },
-       "色フィルター（オン、押された状態）：押すとオフにし、すべての色を塗ります",
-       "Color filter (on, shown pressed): press to switch it off and fill every color again"},
+       "カラーフィルター（オン、押された状態）：押すとオフにし、すべての色を塗ります",
+       "Colour filter (on, shown pressed): press to switch it off and fill every colour again"},
       {"filter button 5, pressed", idle, [](const PanelLayout& l) { return l.FilterButtons[5]; },
        "奥の面の色のボタン（押された状態）：フィルターがオンのとき、この色は輪郭だけです。"
        "押すと塗ります",
-       "Button for the back face's color (pressed): with the filter on, this color shows as "
+       "Button for the back face's colour (pressed): with the filter on, this colour shows as "
        "outlines only; press to fill it"},
       {"filter button 5, raised", [](HeadlessProgram& p) { p.Ask(request::ToggleFilterColour{5}); },
        [](const PanelLayout& l) { return l.FilterButtons[5]; },
        "奥の面の色のボタン（上がっている）：フィルターがオンのとき、この色を塗ります。"
        "押すと輪郭だけにします",
-       "Button for the back face's color (raised): with the filter on, this color is filled; "
+       "Button for the back face's colour (raised): with the filter on, this colour is filled; "
        "press to show it as outlines only"},
       {"sticker map, face 4's first cell", idle,
        [](const PanelLayout& l) { return l.StickerMap[4][0]; },
-       "展開図：いまの54枚のステッカーの色",
-       "Sticker map: the colors of all 54 stickers as they are now"},
+       "展開図：いまの54枚のステッカーの色", "Net: the colours of all 54 stickers as they are now"},
       {"sticker map, face 5's last cell", idle,
        [](const PanelLayout& l) { return l.StickerMap[5][8]; },
-       "展開図：いまの54枚のステッカーの色",
-       "Sticker map: the colors of all 54 stickers as they are now"},
+       "展開図：いまの54枚のステッカーの色", "Net: the colours of all 54 stickers as they are now"},
       {"solver meter, idle", idle, [](const PanelLayout& l) { return l.SolverMeter; },
        "進行メーター：自動解法とデモの進み具合", "Progress meter: how far Auto or Demo has come"},
       {"record meter, recording one turn",
