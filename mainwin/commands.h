@@ -24,6 +24,7 @@ constexpr unsigned kAboutCommand         = 202;
 // The context menu's.
 constexpr unsigned kEnglishCommand       = 301;
 constexpr unsigned kJapaneseCommand      = 302;
+constexpr unsigned kButtonTipsCommand    = 310;
 // Lays out the cube view. The main window posts it to itself from its setup, so that the
 // layout runs once the frame has given it its first size, after every window exists.
 constexpr unsigned kLayoutCommand        = 222;

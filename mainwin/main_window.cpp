@@ -46,6 +46,7 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kAboutCommand,         true,  false, false, &W::About,            nullptr},
       {kEnglishCommand,       false, false, false, &W::English,          &W::EnglishShown},
       {kJapaneseCommand,      false, false, false, &W::Japanese,         &W::JapaneseShown},
+      {kButtonTipsCommand,    false, false, false, &W::SwitchButtonTips, &W::ButtonTipsShown},
       {kLayoutCommand,        false, false, false, &W::LayOutCubeView,   nullptr},
   };
   // clang-format on
@@ -228,6 +229,17 @@ std::optional<Request> MainWindow::Speak(Language language) {
 
 MainWindow::ItemState MainWindow::Spoken(Language language) {
   return {.checked = App().Language() == language};
+}
+
+// Kept once chosen, as the language is.
+std::optional<Request> MainWindow::SwitchButtonTips() {
+  options_.ButtonTips = !options_.ButtonTipsOn();
+  return std::nullopt;
+}
+
+std::optional<ToolTip> MainWindow::ToolTipAt(Point at) {
+  if (!options_.ButtonTipsOn()) return std::nullopt;
+  return panel_->TipAt(at);
 }
 
 // Through the frame's close path, as its close box: the close query once, then the end.

@@ -37,6 +37,8 @@ class MainWindow : public platform::Window {
   // The close query: always "Quivaneを終了します。", and a second question when function
   // slots were registered and not saved. The view stays paused when the program ends.
   bool CanClose() override;
+  // With the tooltips switched on, the panel element's under the point.
+  std::optional<platform::ToolTip> ToolTipAt(platform::Point at) override;
 
   CubeView& View() { return *view_; }
   const PanelLayout& Layout() const { return layout_; }
@@ -102,6 +104,8 @@ class MainWindow : public platform::Window {
   ItemState EnglishShown() { return Spoken(platform::Language::English); }
   ItemState JapaneseShown() { return Spoken(platform::Language::Japanese); }
   ItemState Spoken(platform::Language language);
+  std::optional<Request> SwitchButtonTips();
+  ItemState ButtonTipsShown() { return {.checked = options_.ButtonTipsOn()}; }
 
   Game& game_;
   Settings& options_;

@@ -64,6 +64,8 @@ inline constexpr platform::Accelerator kAccelerators[] = {
 inline constexpr MenuItem kContextItems[] = {
     {kEnglishCommand, "English"},
     {kJapaneseCommand, "日本語"},
+    kMenuSeparator,
+    {kButtonTipsCommand, QUIVANE_TEXT("Quivane", "ボタンの説明")},
 };
 
 }  // namespace menu_data

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mainwin/cube_commands.h"
+#include "mainwin/panel_tips.h"
 #include "platform/application.h"
 
 namespace quivane {
@@ -45,6 +46,12 @@ void Panel::Paint(DeviceContext& dc, int cx, int cy) {
   if (!bitmaps_.Complete()) main_.App().Fatal("6", &main_);
   painter_.PaintPanel(dc, cx, cy, {game_.State(), game_.Cube(), layout_, view_.PaintRate});
   shownPaintRate_ = -1;  // a paint may have been kept to part of the window
+}
+
+std::optional<ToolTip> Panel::TipAt(Point at) const {
+  const std::optional<PanelTip> tip = PanelTipAt({game_.State(), layout_, view_.PaintRate}, at);
+  if (!tip) return std::nullopt;
+  return ToolTip{tip->text, tip->area};
 }
 
 void Panel::OnPainted() {

@@ -33,6 +33,8 @@ class Panel {
   // The cube view finished a paint: the speed meter follows its rate, and is left alone when
   // it shows that rate already.
   void OnPainted();
+  // The element's tip under a point, from what the panel shows now.
+  std::optional<platform::ToolTip> TipAt(platform::Point at) const;
 
   // What a request changed: its panel elements redrawn at once, in order, the zoom timer and
   // the cube view told.

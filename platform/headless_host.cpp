@@ -190,4 +190,11 @@ int HeadlessHost::RunMessageLoop() {
   return app_->ExitCode();
 }
 
+std::optional<ToolTip> HeadlessHost::RestPointer(Window& window, Point at) {
+  std::optional<ToolTip> tip = window.ToolTipAt(at);
+  if (tip && tip->text.empty()) tip.reset();
+  if (tip) toolTipsShown.push_back(*tip);
+  return tip;
+}
+
 }  // namespace quivane::platform

@@ -18,6 +18,7 @@
 #include "platform/host.h"
 #include "platform/menu.h"
 #include "platform/scripted_file_system.h"
+#include "platform/window.h"
 
 namespace quivane::platform {
 
@@ -105,6 +106,11 @@ class HeadlessHost : public Host {
   // A key pressed in `focus`, as the Qt host takes it: an accelerator becomes its command, any
   // other key its key-down (a system key-down with Alt held).
   void PressKey(Window& focus, unsigned virtualKey, KeyModifiers held = KeyModifiers::None);
+
+  // The pointer rests at `at` in `window`, as the Qt host asks on a tooltip event: the tip the
+  // window gives, kept in toolTipsShown.
+  std::optional<ToolTip> RestPointer(Window& window, Point at);
+  std::vector<ToolTip> toolTipsShown;
 
   // What a frame's menu bar takes from the top of its area; no bar is drawn.
   int menuBarHeight = 0;

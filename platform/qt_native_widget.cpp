@@ -1,9 +1,11 @@
 #include "platform/qt_native_widget.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
@@ -39,6 +41,22 @@ NativeWidget::NativeWidget(Window& window, QWidget* parent) : QWidget(parent), w
 NativeWidget::~NativeWidget() {
   if (storeSerial != 0) window_.Surface() = Bitmap();
   window_.native = nullptr;
+}
+
+// The tip stays while the pointer is inside the element's rectangle; between elements none shows.
+bool NativeWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::optional<ToolTip> tip = window_.ToolTipAt({help->pos().x(), help->pos().y()});
+  if (!tip || tip->text.empty()) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  const Rect& r = tip->area;
+  QToolTip::showText(help->globalPos(), QString::fromStdString(tip->text), this,
+                     QRect(r.left, r.top, r.Width() + 1, r.Height() + 1));
+  return true;
 }
 
 // A picture in the backing store is already what Qt shows; one Qt has replaced, or one of another

@@ -32,6 +32,8 @@ class NativeWidget : public QWidget {
   void LayOutMenuBar();
 
  protected:
+  // A tooltip event asks the window for the tip of its point.
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

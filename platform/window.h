@@ -4,6 +4,7 @@
 // platform asks, and shows what it painted on its surface. Program windows derive from it.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,14 @@
 namespace quivane::platform {
 
 class Application;
+
+// What a window says about a point of its client area when the pointer rests there, and the
+// rectangle it holds for.
+struct ToolTip {
+  std::string text;
+  Rect area;
+  bool operator==(const ToolTip&) const = default;
+};
 
 class Window {
  public:
@@ -35,6 +44,11 @@ class Window {
   // new picture is not made white first, nor erased, since the paint covers it all. It draws
   // only through its paint.
   virtual bool PaintsEveryPixel() const { return false; }
+  // The tip of a point, in the language shown; none by default.
+  virtual std::optional<ToolTip> ToolTipAt(Point at) {
+    (void)at;
+    return std::nullopt;
+  }
 
   void Create();
   void Destroy();  // WM_DESTROY to the children first, then to this window

@@ -90,6 +90,15 @@ std::string_view LanguageName(platform::Language language) {
   return language == platform::Language::English ? "en" : "ja";
 }
 
+// The tooltips switch: 1 on, 0 off; any other value is no choice at all.
+constexpr std::string_view kButtonTipsKey = "tooltips";
+std::optional<bool> SwitchValue(std::string_view text) {
+  const std::optional<int> number = DecimalValue(text);
+  if (number == 1) return true;
+  if (number == 0) return false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 fs::path UserBaseFolder(const char* xdgVariable, const char* underHome) {
@@ -129,6 +138,8 @@ Settings SettingsFile::Read() {
   });
   if (const auto text = profile.Value("QUIVANE", kLanguageKey))
     settings.Language = LanguageValue(*text);
+  if (const auto text = profile.Value("QUIVANE", kButtonTipsKey))
+    settings.ButtonTips = SwitchValue(*text);
   settings.ApplyLimits();
   return settings;
 }
@@ -150,6 +161,8 @@ std::string SettingsFile::Write(const Settings& settings) {
   // Only a choice is written: a player who never made one keeps the file's keys as they were.
   if (settings.Language)
     profile.SetValue("QUIVANE", kLanguageKey, std::string(LanguageName(*settings.Language)));
+  if (settings.ButtonTips)
+    profile.SetValue("QUIVANE", kButtonTipsKey, *settings.ButtonTips ? "1" : "0");
   std::error_code error;
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);

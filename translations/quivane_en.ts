@@ -298,5 +298,181 @@ Quivane starts with the default settings, and they will not be saved.</translati
         <source>目次</source>
         <translation>Contents</translation>
     </message>
+    <message>
+        <source>ボタンの説明</source>
+        <translation>Button tips</translation>
+    </message>
+    <message>
+        <source>手前の層</source>
+        <translation>front layer</translation>
+    </message>
+    <message>
+        <source>右の層</source>
+        <translation>right layer</translation>
+    </message>
+    <message>
+        <source>下の層</source>
+        <translation>bottom layer</translation>
+    </message>
+    <message>
+        <source>左の層</source>
+        <translation>left layer</translation>
+    </message>
+    <message>
+        <source>上の層</source>
+        <translation>top layer</translation>
+    </message>
+    <message>
+        <source>奥の層</source>
+        <translation>back layer</translation>
+    </message>
+    <message>
+        <source>左右の間の層</source>
+        <translation>middle layer between left and right</translation>
+    </message>
+    <message>
+        <source>手前と奥の間の層</source>
+        <translation>middle layer between front and back</translation>
+    </message>
+    <message>
+        <source>上下の間の層</source>
+        <translation>middle layer between top and bottom</translation>
+    </message>
+    <message>
+        <source>手前の面が右へ動く</source>
+        <translation>the front moves to the right</translation>
+    </message>
+    <message>
+        <source>手前の面が下へ動く</source>
+        <translation>the front moves down</translation>
+    </message>
+    <message>
+        <source>手前の面が左へ動く</source>
+        <translation>the front moves to the left</translation>
+    </message>
+    <message>
+        <source>手前の面が上へ動く</source>
+        <translation>the front moves up</translation>
+    </message>
+    <message>
+        <source>手前から見て時計回り</source>
+        <translation>clockwise as seen from the front</translation>
+    </message>
+    <message>
+        <source>手前から見て反時計回り</source>
+        <translation>counter-clockwise as seen from the front</translation>
+    </message>
+    <message>
+        <source>手前の面の色</source>
+        <translation>the front face&apos;s colour</translation>
+    </message>
+    <message>
+        <source>右の面の色</source>
+        <translation>the right face&apos;s colour</translation>
+    </message>
+    <message>
+        <source>下の面の色</source>
+        <translation>the bottom face&apos;s colour</translation>
+    </message>
+    <message>
+        <source>左の面の色</source>
+        <translation>the left face&apos;s colour</translation>
+    </message>
+    <message>
+        <source>上の面の色</source>
+        <translation>the top face&apos;s colour</translation>
+    </message>
+    <message>
+        <source>奥の面の色</source>
+        <translation>the back face&apos;s colour</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>ファンクション %1：%2</source>
+        <translation>Function %1: %2</translation>
+    </message>
+    <message>
+        <source>
+押すと、記録した手順をここに登録します</source>
+        <translation>
+Press to store the recorded turns here</translation>
+    </message>
+    <message>
+        <source>
+押すと、この手順を再生します</source>
+        <translation>
+Press to play these turns</translation>
+    </message>
+    <message>
+        <source>記録：押すと、これから回す手順を30手まで記録します</source>
+        <translation>Record: press to record up to 30 of the turns you make next</translation>
+    </message>
+    <message>
+        <source>記録中（押された状態、いま%1手）：ファンクションボタンを押すとそこに登録し、もう一度押すと破棄します</source>
+        <translation>Recording (shown pressed; turns so far: %1): press a function button to store them there, or press this button again to discard them</translation>
+    </message>
+    <message>
+        <source>カラーフィルター（オン、押された状態）：押すとオフにし、すべての色を塗ります</source>
+        <translation>Colour filter (on, shown pressed): press to switch it off and fill every colour again</translation>
+    </message>
+    <message>
+        <source>カラーフィルター（オフ）：押すとオンにし、色のボタンが上がっている色だけを塗ります</source>
+        <translation>Colour filter (off): press to switch it on, so that only the colours whose buttons stand raised are filled</translation>
+    </message>
+    <message>
+        <source>%1のボタン（上がっている）：フィルターがオンのとき、この色を塗ります。押すと輪郭だけにします</source>
+        <translation>Button for %1 (raised): with the filter on, this colour is filled; press to show it as outlines only</translation>
+    </message>
+    <message>
+        <source>%1のボタン（押された状態）：フィルターがオンのとき、この色は輪郭だけです。押すと塗ります</source>
+        <translation>Button for %1 (pressed): with the filter on, this colour shows as outlines only; press to fill it</translation>
+    </message>
+    <message>
+        <source>進行メーター：自動解法とデモの進み具合</source>
+        <translation>Progress meter: how far Auto or Demo has come</translation>
+    </message>
+    <message>
+        <source>進行メーター：自動解法とデモの進み具合（%1 / %2）</source>
+        <translation>Progress meter: how far Auto or Demo has come (step %1 of %2)</translation>
+    </message>
+    <message>
+        <source>キューブ全体</source>
+        <translation>whole cube</translation>
+    </message>
+    <message>
+        <source>%1：%2、%3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>リセット：キューブを完成した状態に戻します</source>
+        <translation>Reset: brings back the solved cube</translation>
+    </message>
+    <message>
+        <source>近づく：押している間、キューブに近づきます</source>
+        <translation>Nearer: moves you closer to the cube while you hold it down</translation>
+    </message>
+    <message>
+        <source>遠ざかる：押している間、キューブから離れます</source>
+        <translation>Farther: moves you away from the cube while you hold it down</translation>
+    </message>
+    <message>
+        <source>色見本：%1（下のボタンで切り替えます）</source>
+        <translation>Colour swatch: %1 (the button below switches it)</translation>
+    </message>
+    <message>
+        <source>展開図：いまの54枚のステッカーの色</source>
+        <translation>Net: the colours of all 54 stickers as they are now</translation>
+    </message>
+    <message>
+        <source>速度メーター：キューブを描く速さ（%1 %）</source>
+        <translation>Speed meter: how fast the cube is drawn (%1 %)</translation>
+    </message>
+    <message>
+        <source>記録メーター：記録した手数（%1 / 30）</source>
+        <translation>Record meter: turns recorded (%1 of 30)</translation>
+    </message>
 </context>
 </TS>

@@ -29,11 +29,14 @@ Point ViewCentre(HeadlessProgram& p) {
   return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
 }
 
-// The language items as the menu shows them when the game speaks `spoken`: each name in its
-// own language, the one spoken checked, both always choosable.
-std::vector<ContextMenuEntry> LanguageItems(Language spoken) {
+// The items as the menu shows them when the game speaks `spoken`: each language's name in its
+// own language, the one spoken checked, both always choosable; then the tooltips switch, checked
+// while on.
+std::vector<ContextMenuEntry> LanguageItems(Language spoken, bool tips = false) {
   return {{kEnglishCommand, "English", spoken == Language::English, true},
-          {kJapaneseCommand, "日本語", spoken == Language::Japanese, true}};
+          {kJapaneseCommand, "日本語", spoken == Language::Japanese, true},
+          {0, "", false, true},
+          {kButtonTipsCommand, "ボタンの説明", tips, true}};
 }
 
 // Right button over the view and over the panel opens the menu at the pointer, in the main

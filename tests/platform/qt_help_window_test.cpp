@@ -245,6 +245,12 @@ bool HasJapanese(const QString& text) {
   return std::any_of(text.begin(), text.end(), IsJapanese);
 }
 
+// A page's text but for the one Japanese word an English page has: the context menu's item for
+// Japanese, which is written in its own language.
+QString PageText(const QTextBrowser& browser) {
+  return browser.document()->toPlainText().remove(QString::fromUtf8("日本語"));
+}
+
 QTextBrowser* Browser(QWidget* help) {
   return help->findChild<QTextBrowser*>();
 }
@@ -279,7 +285,7 @@ TEST(HelpPages, EveryPageInBothLanguages) {
     help.Show(page, Language::English, &game);
     QTextBrowser* browser = Browser(window);
     EXPECT_GT(browser->document()->toPlainText().size(), 100);
-    EXPECT_FALSE(HasJapanese(browser->document()->toPlainText()));
+    EXPECT_FALSE(HasJapanese(PageText(*browser)));
     EXPECT_FALSE(window->windowTitle().isEmpty());
     EXPECT_FALSE(HasJapanese(window->windowTitle()));
     EXPECT_EQ(Anchors(*browser), anchors);
@@ -296,7 +302,7 @@ TEST(HelpPages, EveryPageInBothLanguages) {
       const QUrl target = browser->source().resolved(QUrl(link));
       browser->setSource(target);
       EXPECT_EQ(browser->source().fileName(), target.fileName());
-      EXPECT_FALSE(HasJapanese(browser->document()->toPlainText()));
+      EXPECT_FALSE(HasJapanese(PageText(*browser)));
     }
   }
 }
@@ -317,7 +323,7 @@ TEST(HelpWindow, FollowsTheLanguageAtOnce) {
   window->resize(560, 400);
   browser->scrollToAnchor(QStringLiteral("functions"));
   const QString japaneseTitle = window->windowTitle();
-  ASSERT_TRUE(HasJapanese(browser->document()->toPlainText()));
+  ASSERT_TRUE(HasJapanese(PageText(*browser)));
 
   // The section at the top of the view, by the cursor there.
   const auto sectionAtTop = [browser] {
@@ -337,7 +343,7 @@ TEST(HelpWindow, FollowsTheLanguageAtOnce) {
   help.SetLanguage(Language::English);
   EXPECT_EQ(OpenHelpWindow(&game), window);
   EXPECT_EQ(Page(window), QStringLiteral("index.html"));
-  EXPECT_FALSE(HasJapanese(browser->document()->toPlainText()));
+  EXPECT_FALSE(HasJapanese(PageText(*browser)));
   EXPECT_FALSE(HasJapanese(window->windowTitle()));
   EXPECT_EQ(sectionAtTop(), QStringLiteral("functions"));
   ASSERT_TRUE(Button(window, "Back") && Button(window, "Forward") && Button(window, "Contents"));
@@ -345,19 +351,19 @@ TEST(HelpWindow, FollowsTheLanguageAtOnce) {
 
   Button(window, "Back")->trigger();
   EXPECT_EQ(Page(window), QStringLiteral("howto.html"));
-  EXPECT_FALSE(HasJapanese(browser->document()->toPlainText()));
+  EXPECT_FALSE(HasJapanese(PageText(*browser)));
 
   help.Close();
   help.Show(QStringLiteral("index.html"), Language::English, &game);
   window = OpenHelpWindow(&game);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Button(window, "Back"));
-  EXPECT_FALSE(HasJapanese(Browser(window)->document()->toPlainText()));
+  EXPECT_FALSE(HasJapanese(PageText(*Browser(window))));
 
   SetTextLanguage(Language::Japanese);
   help.SetLanguage(Language::Japanese);
   EXPECT_EQ(window->windowTitle(), japaneseTitle);
-  EXPECT_TRUE(HasJapanese(Browser(window)->document()->toPlainText()));
+  EXPECT_TRUE(HasJapanese(PageText(*Browser(window))));
   EXPECT_TRUE(Button(window, "戻る") && Button(window, "進む") && Button(window, "目次"));
 }
 
