@@ -164,7 +164,7 @@ Do you want to replace them?</translation>
     </message>
     <message>
         <source>ファンクションに登録しました</source>
-        <translation>The turns are stored in the function button</translation>
+        <translation>The turns are now stored in that function button.</translation>
     </message>
     <message>
         <source>設定ファイルを読み込めません。

@@ -22,6 +22,11 @@ Phase 6: the default function file loads and its checkerboard button plays; File
 the cube the sticker map shows through the real dialog; a bad pattern file is refused.
 Phase 7: each dialog opens from its menu with its caption; a colour changed in the colour dialog
 shows on the cube and in the sticker map.
+Phase 8 (no language key, LANG and LC_ALL English): Japanese menus and help; a right click on
+the cube opens the context menu, and choosing English there turns the open help window and the
+menu bar English at once; the Menu key and Shift+F10 open it at the cube's centre; language=en is
+in the settings file at the end, and the next start, the locale Japanese, is English: its menus,
+help, the colour dialog's caption and the open dialog's title.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -330,6 +335,9 @@ class Game:
             DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(work, tag, "no-bus"),
             QUIVANE_PAINT_LOG=self.log,
         )
+        # The game's own locale; the tools the test runs keep the test's, to read the windows'
+        # names.
+        self.locale = {}
 
     def write_settings(self, text):
         os.makedirs(os.path.dirname(self.ini), exist_ok=True)
@@ -340,7 +348,7 @@ class Game:
         self.stderr = open(self.stderr_path, "w")
         self.proc = subprocess.Popen(
             [self.binary, *args],
-            env=self.env,
+            env={**self.env, **self.locale},
             stdout=self.stderr,
             stderr=subprocess.STDOUT,
             start_new_session=True,
@@ -1205,6 +1213,147 @@ def phase_dialogs(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+CONTENTS_EN, CONTENTS_JA = "Quivane Help: Contents", "Quivane ヘルプ 目次"
+
+
+def phase_english(binary, work, display, slow, checks):
+    print("== phase 8: English chosen in the context menu, kept, and back at the next start",
+          flush=True)
+    game = Game(binary, work, "english", display, slow)
+    # The locale names English, which the game does not read: it starts in Japanese.
+    game.locale = {"LANG": "en_US.UTF-8", "LC_ALL": "en_US.UTF-8"}
+    game.write_settings("[QUIVANE]\npit=5\n")
+    limit = 30 if slow else 10
+
+    def popups():
+        """The game's popup menus on screen: Qt names their windows after the program."""
+        return titled("quivane")
+
+    def context_menu(how, open_it, near):
+        """Opens the context menu with `open_it` and expects its popup with its corner at
+        `near`; returns the popup's window, still open."""
+        game.settle()
+        open_it()
+        deadline = time.monotonic() + limit
+        while not popups() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        found = popups()
+        where = game.geometry(found[0]) if found else None
+        checks.that(where is not None and abs(where[0] - near[0]) <= 2
+                    and abs(where[1] - near[1]) <= 2,
+                    f"{how} opens the context menu at {near}", f"popup at {where}")
+        return found[0] if found else None
+
+    def close_context_menu(popup):
+        xdotool(game.env, "key", "Escape")
+        deadline = time.monotonic() + limit
+        while popup in popups() and time.monotonic() < deadline:
+            time.sleep(0.05)
+
+    def titled(title):
+        """The visible windows whose UTF-8 name is `title`. Under a locale the system lacks, Qt
+        gives a Japanese title's old-style name in Latin-1, which a search by name misreads."""
+        found = xdotool(game.env, "search", "--onlyvisible", "--name", "", check=False).split()
+        return [int(w) for w in found
+                if xdotool(game.env, "getwindowname", w, check=False).rstrip("\n") == title]
+
+    def help_titled(title):
+        deadline = time.monotonic() + limit
+        while not titled(title) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return titled(title)
+
+    def close_help(window):
+        time.sleep(0.3)  # mapped and ready for input
+        xdotool(game.env, "windowfocus", "--sync", str(window))
+        xdotool(game.env, "key", "Escape")
+        deadline = time.monotonic() + limit
+        while window in game.visible_windows(".*") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return window not in game.visible_windows(".*")
+
+    try:
+        game.start(checks)
+        layout = Layout(Shot(game.env, os.path.join(work, "english_start.png")).menu_bar_height())
+        # Help's first item is "目次(&I)" in Japanese and "&Contents" in English: its access key
+        # tells which menu bar is shown.
+        choose_from_menu(game, layout, "Help", "i")
+        helps = help_titled(CONTENTS_JA)
+        checks.require(len(helps) == 1, "no language key, LANG English: Japanese menus and help")
+
+        # A right click on the cube, with the Japanese help open; the popup's first item is
+        # English.
+        at = (layout.view_w // 3, layout.view_top + layout.view_h // 3)
+        popup = context_menu("a right click", lambda: xdotool(
+            game.env, "mousemove", str(at[0]), str(at[1]), "click", "3"), at)
+        if popup is not None:
+            x, y, w, h = game.geometry(popup)
+            Shot(game.env, os.path.join(work, "english_context_menu.png"))
+            xdotool(game.env, "mousemove", str(x + w // 3), str(y + h // 4), "click", "1")
+        switched = help_titled(CONTENTS_EN)
+        checks.that(switched == helps, "choosing English turns the open help window English",
+                    f"English help windows {switched}, the Japanese one {helps}")
+        checks.require(close_help(helps[0]), "Esc closes the help window")
+        choose_from_menu(game, layout, "Help", "c")
+        helps = help_titled(CONTENTS_EN)
+        checks.that(len(helps) == 1, "and the menu bar is English at once: Help > Contents")
+        if helps:
+            close_help(helps[0])
+
+        centre = (layout.view_w // 2, layout.view_top + layout.view_h // 2)
+        for how, key in (("the Menu key", "Menu"), ("Shift+F10", "shift+F10")):
+            popup = context_menu(how, lambda: game.key(key), centre)
+            if popup is not None:
+                close_context_menu(popup)
+
+        choose_from_menu(game, layout, "File", "x")
+        if game.answer_exit_question(checks, "File > Exit in English",
+                                     os.path.join(work, "english_exit_question.png")):
+            settings = read(game.ini).split()
+            checks.that("language=en" in settings, "the settings file keeps language=en",
+                        " ".join(k for k in settings if k.startswith("language")) or "no key")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+    # The same settings file: the game comes back in English, whatever the locale says.
+    os.remove(game.log)
+    game.window = None
+    game.locale = {"LANG": "ja_JP.UTF-8", "LC_ALL": "ja_JP.UTF-8"}
+    try:
+        game.start(checks)
+        choose_from_menu(game, layout, "Help", "c")
+        helps = help_titled(CONTENTS_EN)
+        checks.that(len(helps) == 1, "language=en: English menus and help at the next start")
+        if helps:
+            close_help(helps[0])
+        choose_from_menu(game, layout, "Option", "c")
+        dialog = wait_for_window(game, "Quivane Option Color Customize", limit)
+        checks.that(dialog is not None, "language=en: the colour dialog's caption in English")
+        if dialog is not None:
+            Shot(game.env, os.path.join(work, "english_colour.png"))
+            # Its Cancel button, at (188, 100) of its 217 x 119 dialog units.
+            x, y, w, h = game.geometry(dialog)
+            xdotool(game.env, "mousemove", str(x + 188 * w // 217), str(y + 100 * h // 119),
+                    "click", "1")
+            deadline = time.monotonic() + limit
+            while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
+                time.sleep(0.05)
+        choose_from_menu(game, layout, "File", "o")
+        dialog = wait_for_window(game, "Open File", limit)
+        checks.that(dialog is not None, "language=en: the open dialog's title in English")
+        if dialog is None:
+            Shot(game.env, os.path.join(work, "english_no_open_dialog.png"))
+        else:
+            Shot(game.env, os.path.join(work, "english_open_dialog.png"))
+            xdotool(game.env, "windowfocus", "--sync", str(dialog))
+            xdotool(game.env, "key", "Escape")
+        game.end_by_signal(checks, signal.SIGTERM, "to the English game")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
 def phase_no_display(binary, work, checks):
     print("== phase 0: no display", flush=True)
     home = os.path.join(work, "no-display")
@@ -1288,6 +1437,7 @@ def main():
         phase_automatic_play(binary, work, display, slow, checks)
         phase_files(binary, work, display, slow, checks)
         phase_dialogs(binary, work, display, slow, checks)
+        phase_english(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))
