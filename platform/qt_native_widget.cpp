@@ -33,6 +33,8 @@ LParam Pack(const QMouseEvent* event) {
 
 NativeWidget::NativeWidget(Window& window, QWidget* parent) : QWidget(parent), window_(window) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A tip shows whether or not the game's window is the active one, as the desktop's own do.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setFocusPolicy(window.WantsKeyboard() ? Qt::StrongFocus : Qt::NoFocus);
   setMouseTracking(true);
 }
