@@ -85,8 +85,8 @@ class Bitmap {
   std::unique_ptr<Store> store_;
 };
 
-// A picture as a stretched copy of `source` to width x height (logical, at `ratio`) draws it,
-// holding each run of equal device rows once: a stretch to many more rows than the source has
+// The picture a stretched copy of `source` to width x height (logical, at `ratio`) draws, with
+// each run of equal device rows held once: a stretch to many more rows than the source has
 // repeats each of them, so a window-sized background costs little more than its source.
 class StretchedRows {
  public:
