@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -356,6 +358,54 @@ void DeviceContext::StretchCopy(const Rect& to, const Bitmap& source, const Rect
                       QRect(from.left * rs, from.top * rs, from.Width() * rs, from.Height() * rs));
 }
 
+// At the target's ratio each device row is one copy from its kept row, but for the columns of
+// excluded windows that cross it. At another, the area is made whole and stretched as a copy
+// from a bitmap would be.
+void DeviceContext::Copy(int x, int y, int w, int h, const StretchedRows& source, int sx, int sy) {
+  if (source.IsNull()) return;
+  if (source.Ratio() != ratio_) {
+    const Rect from =
+        Intersection({sx, sy, sx + w, sy + h}, {0, 0, source.Width(), source.Height()});
+    if (from.IsEmpty()) return;
+    const int rs = source.Ratio();
+    Bitmap whole = Bitmap::Unfilled(from.Width(), from.Height(), rs);
+    if (whole.IsNull()) return;
+    QImage& image = ImageOf(whole);
+    for (int dy = 0; dy < image.height(); ++dy)
+      std::memcpy(image.scanLine(dy), source.Row(from.top * rs + dy) + from.left * rs,
+                  static_cast<std::size_t>(image.width()) * 4);
+    Copy(x + from.left - sx, y + from.top - sy, from.Width(), from.Height(), whole, 0, 0);
+    return;
+  }
+  const Rect to = Intersection(Intersection({x, y, x + w, y + h}, open_),
+                               {x - sx, y - sy, x - sx + source.Width(), y - sy + source.Height()});
+  if (to.IsEmpty()) return;
+  QImage& image = ImageOf(target_);
+  // A read-only access: a detaching one could move the pixels away from a lent buffer.
+  auto* base = const_cast<uchar*>(image.constBits());
+  const qsizetype stride = image.bytesPerLine();
+  const int left = D(to.left), right = D(to.right), dx = D(sx - x), dy = D(sy - y);
+  std::vector<std::pair<int, int>> cuts;
+  for (int ty = D(to.top); ty < D(to.bottom); ++ty) {
+    auto* row = reinterpret_cast<std::uint32_t*>(base + ty * stride);
+    const std::uint32_t* from = source.Row(ty + dy) + dx;
+    cuts.clear();
+    for (const Rect& r : excluded_)
+      if (D(r.top) <= ty && ty < D(r.bottom) &&
+          std::max(D(r.left), left) < std::min(D(r.right), right))
+        cuts.emplace_back(std::max(D(r.left), left), std::min(D(r.right), right));
+    std::sort(cuts.begin(), cuts.end());
+    int start = left;
+    for (const auto& [cutLeft, cutRight] : cuts) {
+      if (start < cutLeft)
+        std::memcpy(row + start, from + start, static_cast<std::size_t>(cutLeft - start) * 4);
+      start = std::max(start, cutRight);
+    }
+    if (start < right)
+      std::memcpy(row + start, from + start, static_cast<std::size_t>(right - start) * 4);
+  }
+}
+
 // The box is measured in device pixels; the area given back covers it in logical ones.
 Rect DeviceContext::TextOut(Point p, std::string_view utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -370,6 +420,110 @@ Rect DeviceContext::TextOut(Point p, std::string_view utf8) {
   painter_->drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
   painter_->setPen(pen);
   return covered;
+}
+
+// Qt's stretch maps rows and columns apart, and a strip of rows drawn on its own starts its
+// mapping afresh, rounded differently from the whole picture's. So which source row each device
+// row shows comes from stretching a column of numbered pixels to the whole height, and each row
+// is its source row stretched alone to the whole width, over white, as on a new picture. A row
+// equal to the one before is not kept again; growing, there are no more runs than source rows.
+StretchedRows::StretchedRows(const Bitmap& source, int width, int height, int ratio) {
+  ratio = std::max(ratio, 1);
+  if (source.IsNull() || width <= 0 || height <= 0) return;
+  const QImage& from = ImageOf(source);
+  const int deviceWidth = width * ratio, deviceHeight = height * ratio;
+  QImage numbered(1, from.height(), QImage::Format_RGB32);
+  QImage sourceRows(1, deviceHeight, QImage::Format_RGB32);
+  QImage line(deviceWidth, 1, QImage::Format_RGB32);
+  if (numbered.isNull() || sourceRows.isNull() || line.isNull()) return;
+  for (int y = 0; y < from.height(); ++y) numbered.setPixel(0, y, static_cast<uint>(y + 1));
+  sourceRows.fill(0u);  // 0: no source row reaches it
+  {
+    QPainter painter(&sourceRows);
+    painter.setClipRect(sourceRows.rect());
+    painter.drawImage(QRect(0, 0, 1, deviceHeight), numbered, numbered.rect());
+  }
+  try {
+    pixels_.reserve(static_cast<std::size_t>(deviceWidth) *
+                    static_cast<std::size_t>(std::min(deviceHeight, from.height() + 1)));
+    rowOf_.resize(static_cast<std::size_t>(deviceHeight));
+    const auto rowBytes = static_cast<std::size_t>(deviceWidth) * 4;
+    const auto* row = reinterpret_cast<const std::uint32_t*>(line.constBits());
+    int lineFrom = -1;
+    for (int y = 0; y < deviceHeight; ++y) {
+      const int sourceRow = static_cast<int>(sourceRows.pixel(0, y) & 0xFFFFFF) - 1;
+      if (sourceRow != lineFrom || y == 0) {
+        line.fill(Qt::white);
+        if (sourceRow >= 0) {
+          QPainter painter(&line);
+          painter.setClipRect(line.rect());
+          painter.drawImage(QRect(0, 0, deviceWidth, 1), from,
+                            QRect(0, sourceRow, from.width(), 1));
+        }
+        lineFrom = sourceRow;
+        if (pixels_.empty() ||
+            std::memcmp(pixels_.data() + pixels_.size() - deviceWidth, row, rowBytes) != 0)
+          pixels_.insert(pixels_.end(), row, row + deviceWidth);
+      }
+      rowOf_[static_cast<std::size_t>(y)] =
+          static_cast<int>(pixels_.size() / static_cast<std::size_t>(deviceWidth)) - 1;
+    }
+  } catch (const std::bad_alloc&) {
+    pixels_ = {};
+    rowOf_ = {};
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  ratio_ = ratio;
+  bytesCounted_ = static_cast<std::int64_t>(pixels_.size()) * 4;
+  bytesHeld += bytesCounted_;
+}
+
+StretchedRows::~StretchedRows() {
+  Release();
+}
+
+StretchedRows::StretchedRows(StretchedRows&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      ratio_(other.ratio_),
+      pixels_(std::move(other.pixels_)),
+      rowOf_(std::move(other.rowOf_)),
+      bytesCounted_(std::exchange(other.bytesCounted_, 0)) {
+  other.Release();
+}
+
+StretchedRows& StretchedRows::operator=(StretchedRows&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  width_ = other.width_;
+  height_ = other.height_;
+  ratio_ = other.ratio_;
+  pixels_ = std::move(other.pixels_);
+  rowOf_ = std::move(other.rowOf_);
+  bytesCounted_ = std::exchange(other.bytesCounted_, 0);
+  other.Release();
+  return *this;
+}
+
+void StretchedRows::Release() {
+  bytesHeld -= bytesCounted_;
+  bytesCounted_ = 0;
+  pixels_ = {};
+  rowOf_ = {};
+  width_ = height_ = 0;
+  ratio_ = 1;
+}
+
+const std::uint32_t* StretchedRows::Row(int y) const {
+  return pixels_.data() + static_cast<std::size_t>(rowOf_[static_cast<std::size_t>(y)]) *
+                              static_cast<std::size_t>(width_ * ratio_);
+}
+
+Colour StretchedRows::PixelAt(int x, int y) const {
+  const std::uint32_t p = Row(y)[x];
+  return Colour::Rgb(qRed(p), qGreen(p), qBlue(p));
 }
 
 Bitmap ShrunkKeepingBlack(const Bitmap& source, int width, int height, int ratio) {

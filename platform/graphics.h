@@ -85,9 +85,38 @@ class Bitmap {
   std::unique_ptr<Store> store_;
 };
 
+// The picture a stretched copy of `source` to width x height (logical, at `ratio`) draws, with
+// each run of equal device rows held once: a stretch to many more rows than the source has
+// repeats each of them, so a window-sized background costs little more than its source.
+class StretchedRows {
+ public:
+  StretchedRows() = default;
+  // Empty when there is no source, no area or no memory for it.
+  StretchedRows(const Bitmap& source, int width, int height, int ratio = 1);
+  ~StretchedRows();
+  StretchedRows(StretchedRows&&) noexcept;
+  StretchedRows& operator=(StretchedRows&&) noexcept;
+
+  bool IsNull() const { return rowOf_.empty(); }
+  int Width() const { return width_; }  // logical
+  int Height() const { return height_; }
+  int Ratio() const { return ratio_; }
+  Colour PixelAt(int x, int y) const;  // in device pixels
+  // The device pixels of device row y, 0xffRRGGBB.
+  const std::uint32_t* Row(int y) const;
+
+ private:
+  void Release();
+
+  int width_ = 0, height_ = 0, ratio_ = 1;
+  std::vector<std::uint32_t> pixels_;  // the kept rows, one after another
+  std::vector<int> rowOf_;             // for each device row, the kept row it shows
+  std::int64_t bytesCounted_ = 0;
+};
+
 // What the program's pictures cost, for tests and benchmarks: the bytes of device pixels that
-// pictures with pixels of their own hold now, and the device pixels that fills of whole pictures
-// have written since the program started.
+// pictures with pixels of their own (stretched rows too) hold now, and the device pixels that fills
+// of whole pictures have written since the program started.
 struct PictureCosts {
   std::int64_t bytesHeld = 0;
   std::int64_t pixelsFilled = 0;
@@ -126,6 +155,9 @@ class DeviceContext {
   void FillRect(const Rect& r, const Brush& brush);
   // Block copy of a w x h area of `source` at (sx, sy) to (x, y).
   void Copy(int x, int y, int w, int h, const Bitmap& source, int sx, int sy);
+  // The same from a picture of repeated rows; at the target's ratio its rows are written straight
+  // into the target's memory, which a window system may have lent.
+  void Copy(int x, int y, int w, int h, const StretchedRows& source, int sx, int sy);
   void StretchCopy(const Rect& to, const Bitmap& source, const Rect& from);
   // Text in the default font, black on an opaque white background, top-left at p; gives the
   // area it covered.

@@ -101,7 +101,7 @@ long CubeView::HandleMessage(const Message& message) {
       Resize(LowWord(message.lParam), HighWord(message.lParam));
       return 0;
     case WM_DESTROY:
-      BackgroundBitmap = Bitmap();
+      BackgroundBitmap = StretchedRows();
       SpaceBitmap = Bitmap();
       AlertBitmap = Bitmap();
       KillTimer(0);
@@ -146,16 +146,11 @@ void CubeView::Resize(int width, int height) {
 // The cube is composed in the window's own surface, which the platform has already made.
 void CubeView::MakePictures(int width, int height, int ratio) {
   if (Surface().IsNull()) App().Fatal("3", Parent());
-  BackgroundBitmap = Bitmap();  // the old picture goes first, so its memory serves again
-  // The stretch covers every pixel.
-  BackgroundBitmap =
-      SpaceBitmap.IsNull() ? Bitmap(width, height, ratio) : Bitmap::Unfilled(width, height, ratio);
+  BackgroundBitmap = StretchedRows();  // the old picture goes first, so its memory serves again
+  // Without the starfield the background is plain white.
+  BackgroundBitmap = SpaceBitmap.IsNull() ? StretchedRows(Bitmap(1, 1), width, height, ratio)
+                                          : StretchedRows(SpaceBitmap, width, height, ratio);
   if (BackgroundBitmap.IsNull()) App().Fatal("4", Parent());
-  if (!SpaceBitmap.IsNull()) {
-    DeviceContext stretch(BackgroundBitmap);
-    stretch.StretchCopy({0, 0, width, height}, SpaceBitmap,
-                        {0, 0, SpaceBitmap.Width(), SpaceBitmap.Height()});
-  }
   composeAll_ = true;
 }
 

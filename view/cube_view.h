@@ -76,7 +76,7 @@ class CubeView : public platform::Window {
   ViewParameters view_;
   platform::Bitmap SpaceBitmap;
   platform::Bitmap AlertBitmap;
-  platform::Bitmap BackgroundBitmap;
+  platform::StretchedRows BackgroundBitmap;
   // Where the window's picture differs from the plain background it was last put on, unless all
   // of it is to be composed.
   platform::Rect composed_;

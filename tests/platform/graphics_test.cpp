@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/headless_host.h"
 
@@ -323,6 +326,211 @@ TEST(Bitmaps, LoadByResourceName) {
   EXPECT_EQ(alert.Width(), 120);
   EXPECT_EQ(alert.Height(), 20);
   EXPECT_TRUE(Bitmap::Load("nothing").IsNull());
+}
+
+// Pictures whose rows a stretch repeats: every pixel a colour of its own, so that no two rows
+// are alike; and rows alike but for their last pixel, so that a comparison of rows that stops
+// short of the end merges them.
+Bitmap Speckled(int width, int height) {
+  Bitmap b(width, height);
+  std::uint32_t seed = 12345;
+  DeviceContext dc(b);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      dc.FillRect({x, y, x + 1, y + 1}, {Colour{seed >> 8 & 0xFFFFFF}});
+    }
+  return b;
+}
+Bitmap AlikeButTheLastPixel(int width, int height) {
+  Bitmap b(width, height);
+  DeviceContext dc(b);
+  dc.FillRect({0, 0, width, height}, {kBlue});
+  for (int y = 0; y < height; y += 2) dc.FillRect({width - 1, y, width, y + 1}, {kRed});
+  return b;
+}
+
+Bitmap FullStretch(const Bitmap& source, int width, int height, int ratio) {
+  Bitmap out(width, height, ratio);
+  DeviceContext dc(out);
+  dc.StretchCopy({0, 0, width, height}, source, {0, 0, source.Width(), source.Height()});
+  return out;
+}
+
+// The device pixels a copy of the whole of `rows` puts on a picture of its size.
+Bitmap Shown(const StretchedRows& rows) {
+  Bitmap out(rows.Width(), rows.Height(), rows.Ratio());
+  out.Fill(Colour::Rgb(255, 0, 255));
+  DeviceContext dc(out);
+  dc.Copy(0, 0, rows.Width(), rows.Height(), rows, 0, 0);
+  return out;
+}
+
+// The first device pixel where the stretched rows differ from `expected`, as text; empty if
+// none does.
+std::string FirstDifference(const StretchedRows& rows, const Bitmap& expected) {
+  if (rows.Width() != expected.Width() || rows.Height() != expected.Height() ||
+      rows.Ratio() != expected.Ratio())
+    return "sizes";
+  const Bitmap shown = Shown(rows);
+  for (int y = 0; y < expected.Height() * expected.Ratio(); ++y)
+    for (int x = 0; x < expected.Width() * expected.Ratio(); ++x)
+      if (shown.PixelAt(x, y) != expected.PixelAt(x, y) ||
+          rows.PixelAt(x, y) != expected.PixelAt(x, y))
+        return std::to_string(x) + "," + std::to_string(y);
+  return "";
+}
+
+// Runs of equal device rows in a picture.
+std::int64_t RowRuns(const Bitmap& b) {
+  std::int64_t runs = 0;
+  const int width = b.Width() * b.Ratio();
+  for (int y = 0; y < b.Height() * b.Ratio(); ++y) {
+    bool same = y > 0;
+    for (int x = 0; same && x < width; ++x) same = b.PixelAt(x, y) == b.PixelAt(x, y - 1);
+    runs += !same;
+  }
+  return runs;
+}
+
+// Kept once per run of equal rows, the picture is still the whole stretched copy, pixel for
+// pixel, at any size: shrunk, barely grown, grown many times, wider or narrower than the source,
+// and at ratio 2.
+TEST(StretchedRows, AreTheWholeStretchedCopy) {
+  HeadlessHost host;
+  const std::vector<std::pair<const char*, Bitmap>> sources = [] {
+    std::vector<std::pair<const char*, Bitmap>> s;
+    s.emplace_back("space", Bitmap::Load("space"));
+    s.emplace_back("speckled", Speckled(37, 23));
+    s.emplace_back("alike rows", AlikeButTheLastPixel(9, 12));
+    return s;
+  }();
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{1, 1},     {3, 2},     {7, 5},      {36, 22},   {100, 60}, {320, 240},
+                        {321, 241}, {641, 479}, {1000, 300}, {200, 700}, {5, 1500}, {1917, 1079}};
+  for (const auto& [name, source] : sources) {
+    ASSERT_FALSE(source.IsNull()) << name;
+    for (const Size size : sizes)
+      for (const int ratio : {1, 2}) {
+        SCOPED_TRACE(std::string(name) + " to " + std::to_string(size.width) + "x" +
+                     std::to_string(size.height) + " at ratio " + std::to_string(ratio));
+        const StretchedRows rows(source, size.width, size.height, ratio);
+        EXPECT_EQ(FirstDifference(rows, FullStretch(source, size.width, size.height, ratio)), "");
+      }
+  }
+}
+
+// What the rows cost is one device row for each run of equal rows in the stretched copy, and
+// nothing once they are gone, wherever they were moved.
+TEST(StretchedRows, CostOneRowPerRunOfEqualRows) {
+  HeadlessHost host;
+  const Bitmap space = Bitmap::Load("space");
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio));
+    const std::int64_t runs = RowRuns(FullStretch(space, 900, 700, ratio));
+    const std::int64_t before = CurrentPictureCosts().bytesHeld;
+    {
+      StretchedRows rows(space, 900, 700, ratio);
+      EXPECT_EQ(CurrentPictureCosts().bytesHeld - before, 4 * 900 * ratio * runs);
+      StretchedRows moved(std::move(rows));
+      StretchedRows assigned(space, 10, 10, ratio);
+      assigned = std::move(moved);
+      EXPECT_EQ(CurrentPictureCosts().bytesHeld - before, 4 * 900 * ratio * runs);
+      EXPECT_EQ(FirstDifference(assigned, FullStretch(space, 900, 700, ratio)), "");
+    }
+    EXPECT_EQ(CurrentPictureCosts().bytesHeld, before);
+    EXPECT_TRUE(StretchedRows(Bitmap(), 10, 10).IsNull());
+    EXPECT_TRUE(StretchedRows(space, 0, 10).IsNull());
+  }
+}
+
+// A copy of part of the rows lands where a copy of the same part of the whole stretched copy
+// does: inside the clip, outside the children's parts, cut at the picture's edges, from
+// another place, and stretched when the target has another ratio.
+TEST(StretchedRows, CopyLikeTheWholePicture) {
+  HeadlessHost host;
+  const Bitmap source = Speckled(29, 17);
+  struct Case {
+    const char* name;
+    int rowsRatio, targetRatio;
+    Rect clip;
+    std::vector<Rect> excluded;
+    Rect area;
+    Point from;
+  };
+  const Rect all{0, 0, 90, 70};
+  const std::vector<Case> cases{
+      {"all of it", 1, 1, all, {}, all, {0, 0}},
+      {"a block", 1, 1, all, {}, {13, 7, 51, 40}, {13, 7}},
+      {"a block at ratio 2", 2, 2, all, {}, {13, 7, 51, 40}, {13, 7}},
+      {"from elsewhere", 2, 2, all, {}, {5, 9, 30, 33}, {44, 20}},
+      {"over the edges", 1, 1, all, {}, {-7, -3, 120, 90}, {-7, -3}},
+      {"from over the edges", 2, 2, all, {}, {0, 0, 40, 40}, {70, 50}},
+      {"inside the clip", 2, 2, {20, 10, 60, 50}, {}, all, {0, 0}},
+      {"around two children", 1, 1, all, {{10, 10, 30, 20}, {25, 15, 50, 60}}, all, {0, 0}},
+      {"around a child at ratio 2",
+       2,
+       2,
+       {5, 5, 80, 65},
+       {{0, 30, 40, 40}},
+       {3, 3, 70, 60},
+       {3, 3}},
+      {"stretched to ratio 2", 1, 2, all, {{10, 10, 30, 20}}, {13, 7, 51, 40}, {13, 7}},
+      {"shrunk to ratio 1", 2, 1, all, {}, {13, 7, 51, 40}, {13, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StretchedRows rows(source, all.right, all.bottom, c.rowsRatio);
+    const Bitmap whole = FullStretch(source, all.right, all.bottom, c.rowsRatio);
+    Bitmap expected(all.right, all.bottom, c.targetRatio),
+        got(all.right, all.bottom, c.targetRatio);
+    for (auto [target, copy] : {std::pair<Bitmap*, std::function<void(DeviceContext&)>>{
+                                    &expected,
+                                    [&](DeviceContext& dc) {
+                                      dc.Copy(c.area.left, c.area.top, c.area.Width(),
+                                              c.area.Height(), whole, c.from.x, c.from.y);
+                                    }},
+                                {&got, [&](DeviceContext& dc) {
+                                   dc.Copy(c.area.left, c.area.top, c.area.Width(), c.area.Height(),
+                                           rows, c.from.x, c.from.y);
+                                 }}}) {
+      target->Fill(Colour::Rgb(255, 0, 255));
+      DeviceContext dc(*target, c.clip, c.excluded);
+      copy(dc);
+    }
+    EXPECT_TRUE(got.SamePixels(expected));
+  }
+}
+
+// Into pixels the window system lends, the rows land in its memory, row by row at its stride,
+// and nothing past each row's end is touched.
+TEST(StretchedRows, CopyIntoLentPixelsAtTheirStride) {
+  HeadlessHost host;
+  const Bitmap source = Speckled(11, 7);
+  const StretchedRows rows(source, 30, 20, 2);
+  const Bitmap expected = FullStretch(source, 30, 20, 2);
+  constexpr int kStrideInPixels = 64;
+  constexpr std::uint32_t kPadding = 0x12345678;
+  std::vector<std::uint32_t> memory(kStrideInPixels * 40, kPadding);
+  Bitmap lent =
+      Bitmap::Over(reinterpret_cast<unsigned char*>(memory.data()), 30, 20, kStrideInPixels * 4, 2);
+  {
+    DeviceContext dc(lent);
+    dc.Copy(0, 0, 30, 20, rows, 0, 0);
+  }
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < kStrideInPixels; ++x) {
+      const std::uint32_t p = memory[static_cast<std::size_t>(y * kStrideInPixels + x)];
+      if (x < 60)
+        ASSERT_EQ(p & 0xFFFFFF, expected.PixelAt(x, y).Red() << 16 |
+                                    expected.PixelAt(x, y).Green() << 8 |
+                                    expected.PixelAt(x, y).Blue())
+            << x << "," << y;
+      else
+        ASSERT_EQ(p, kPadding) << x << "," << y;
+    }
 }
 
 }  // namespace

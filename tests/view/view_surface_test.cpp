@@ -1,6 +1,6 @@
 // The view composes its picture in the window's own surface: a new picture of it is not made
 // white first, its paint covers every pixel of it whatever its memory held, and beside it the
-// view keeps only the stretched starfield.
+// view keeps only the stretched starfield, each of its distinct rows once.
 
 #include <gtest/gtest.h>
 
@@ -84,20 +84,42 @@ TEST(ViewSurface, EveryPaintCoversWhatANewPictureHeld) {
   }
 }
 
-// Growing the view costs its surface and its starfield at the new size, and no white fill of
-// either: the paint that follows covers both.
+// Runs of equal device rows in the starfield stretched whole to width x height at `ratio`.
+std::int64_t StarfieldRowRuns(int width, int height, int ratio) {
+  const Bitmap space = Bitmap::Load("space");
+  Bitmap stretched(width, height, ratio);
+  {
+    DeviceContext dc(stretched);
+    dc.StretchCopy({0, 0, width, height}, space, {0, 0, space.Width(), space.Height()});
+  }
+  std::int64_t runs = 0;
+  for (int y = 0; y < height * ratio; ++y) {
+    bool same = y > 0;
+    for (int x = 0; same && x < width * ratio; ++x)
+      same = stretched.PixelAt(x, y) == stretched.PixelAt(x, y - 1);
+    runs += !same;
+  }
+  return runs;
+}
+
+// Growing the view costs its surface at the new size and its starfield at one device row for
+// each run of equal rows of the stretched picture, and no white fill of either: the paint that
+// follows covers both.
 TEST(ViewSurface, ANewSizeCostsTwoPicturesAndNoFill) {
   for (const int ratio : {1, 2}) {
     SCOPED_TRACE("ratio " + std::to_string(ratio));
     HeadlessProgram p({}, [ratio](HeadlessHost& h) { h.pixelRatio = ratio; });
     const Rect before = p.View().Bounds();
+    const std::int64_t starfieldBefore =
+        4 * before.Width() * ratio * StarfieldRowRuns(before.Width(), before.Height(), ratio);
+    const std::int64_t starfieldAfter = 4 * 600 * ratio * StarfieldRowRuns(600, 400, ratio);
     const PictureCosts was = CurrentPictureCosts();
     p.View().MoveWindow({before.left, before.top, before.left + 600, before.top + 400});
     p.Run();
     const PictureCosts now = CurrentPictureCosts();
     const std::int64_t grown =
         (600 * 400 - static_cast<std::int64_t>(before.Width()) * before.Height()) * ratio * ratio;
-    EXPECT_EQ(now.bytesHeld - was.bytesHeld, 2 * 4 * grown);
+    EXPECT_EQ(now.bytesHeld - was.bytesHeld, 4 * grown + starfieldAfter - starfieldBefore);
     EXPECT_EQ(now.pixelsFilled - was.pixelsFilled, 0);
   }
 }
