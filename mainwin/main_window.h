@@ -102,6 +102,12 @@ class MainWindow : public platform::Window {
   ItemState EnglishShown() { return Spoken(platform::Language::English); }
   ItemState JapaneseShown() { return Spoken(platform::Language::Japanese); }
   ItemState Spoken(platform::Language language);
+  std::optional<Request> Undo() { return request::Undo{}; }
+  std::optional<Request> Redo() { return request::Redo{}; }
+  ItemState UndoShown();
+  ItemState RedoShown();
+  std::optional<Request> ToggleBanner();
+  ItemState BannerShown();
 
   Game& game_;
   Settings& options_;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's options: window placement, turn resolution, background, confirmations, the
-// six face colours and the language once chosen. Read once before any window exists, written once
-// when the main window goes.
+// six face colours, and the language and the solved banner once chosen. Read once before any window
+// exists, written once when the main window goes.
 
 #include <array>
 #include <optional>
@@ -57,6 +57,9 @@ struct Settings {
   FaceColourTable FaceColours = kDefaultFaceColours;
   // Unset until the player chooses a language; then kept as language=en or language=ja.
   std::optional<platform::Language> Language;
+  // Unset until the player chooses whether the end of a solve shows a banner; then kept as
+  // banner=1 or banner=0.
+  std::optional<bool> Banner;
 
   // Brings values read from a file into the ranges the program works with.
   void ApplyLimits();

@@ -90,6 +90,14 @@ std::string_view LanguageName(platform::Language language) {
   return language == platform::Language::English ? "en" : "ja";
 }
 
+// Whether a solve's end shows a banner, as the file keeps it: 1 or 0, anything else no choice.
+constexpr std::string_view kBannerKey = "banner";
+std::optional<bool> BannerValue(std::string_view text) {
+  if (text == "1") return true;
+  if (text == "0") return false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 fs::path UserBaseFolder(const char* xdgVariable, const char* underHome) {
@@ -129,6 +137,7 @@ Settings SettingsFile::Read() {
   });
   if (const auto text = profile.Value("QUIVANE", kLanguageKey))
     settings.Language = LanguageValue(*text);
+  if (const auto text = profile.Value("QUIVANE", kBannerKey)) settings.Banner = BannerValue(*text);
   settings.ApplyLimits();
   return settings;
 }
@@ -150,6 +159,7 @@ std::string SettingsFile::Write(const Settings& settings) {
   // Only a choice is written: a player who never made one keeps the file's keys as they were.
   if (settings.Language)
     profile.SetValue("QUIVANE", kLanguageKey, std::string(LanguageName(*settings.Language)));
+  if (settings.Banner) profile.SetValue("QUIVANE", kBannerKey, *settings.Banner ? "1" : "0");
   std::error_code error;
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The settings file "QUIVANE.INI": section "QUIVANE" (x, y, cx, cy, pit, back, dialog, and
-// language once chosen) and section "COLORS" (face0r ... face5b), decimal values but the
-// language, "en" or "ja". Only a regular file of at most 1 MiB (platform::kOutsideFileLimit) is
+// language and banner once chosen) and section "COLORS" (face0r ... face5b), decimal values but
+// the language, "en" or "ja". Only a regular file of at most 1 MiB (platform::kOutsideFileLimit) is
 // read or written; anything else in its place is left alone and the defaults apply.
 
 #include <filesystem>
@@ -38,9 +38,10 @@ class SettingsFile {
   // missing. An unusable file is not written at exit either.
   const std::string& StartUpProblem() const { return startUpProblem_; }
 
-  // Writes all 25 keys, and the language once chosen, into the file as it is now, keeping every
-  // other byte, and replaces the file only when the whole new text was saved. Returns what the
-  // player is to be told when that failed; empty when it worked or when the file is left alone.
+  // Writes all 25 keys, and the language and the banner once chosen, into the file as it is now,
+  // keeping every other byte, and replaces the file only when the whole new text was saved. Returns
+  // what the player is to be told when that failed; empty when it worked or when the file is left
+  // alone.
   std::string Write(const Settings& settings);
 
   const std::filesystem::path& Path() const { return file_; }

@@ -298,5 +298,33 @@ Quivane starts with the default settings, and they will not be saved.</translati
         <source>目次</source>
         <translation>Contents</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>手数 %1</source>
+        <translation>Turns: %1</translation>
+    </message>
+    <message>
+        <source>時間 %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>（補助あり）</source>
+        <translation>(assisted)</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>完成を知らせる(&amp;S)</source>
+        <translation>&amp;Show when solved</translation>
+    </message>
 </context>
 </TS>

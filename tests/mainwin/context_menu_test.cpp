@@ -29,10 +29,16 @@ Point ViewCentre(HeadlessProgram& p) {
   return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
 }
 
-// The language items as the menu shows them when the game speaks `spoken`: each name in its
-// own language, the one spoken checked, both always choosable.
+// The menu as it opens on a game that has nothing to undo or redo, when the game speaks
+// `spoken`: undo and redo greyed, the banner off, each language's name in its own language, the
+// one spoken checked, both always choosable.
 std::vector<ContextMenuEntry> LanguageItems(Language spoken) {
-  return {{kEnglishCommand, "English", spoken == Language::English, true},
+  return {{kUndoCommand, "元に戻す(&U)\bCtrl+Z", false, false},
+          {kRedoCommand, "やり直し(&R)\bCtrl+Y", false, false},
+          {0, "", false, true},
+          {kBannerCommand, "完成を知らせる(&S)", false, true},
+          {0, "", false, true},
+          {kEnglishCommand, "English", spoken == Language::English, true},
           {kJapaneseCommand, "日本語", spoken == Language::Japanese, true}};
 }
 
