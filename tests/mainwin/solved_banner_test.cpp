@@ -186,8 +186,11 @@ TEST(SolvedBanner, GoesAtTheNextTurnOrChangeOfTheWholeCube) {
     p.Run();
     ASSERT_NE(p.View().Banner(), nullptr);
     c.act(p);
+    // Gone as the turn starts, not when it ends.
+    for (int step = 0; step < 3; ++step) p.app->PumpStep();
+    EXPECT_EQ(p.View().Banner() != nullptr, c.stays) << "at once";
     Settle(p);
-    EXPECT_EQ(p.View().Banner() != nullptr, c.stays);
+    EXPECT_EQ(p.View().Banner() != nullptr, c.stays) << "afterwards";
   }
 }
 
