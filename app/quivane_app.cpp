@@ -26,7 +26,8 @@ void QuivaneApp::InitMainWindow() {
   // Told once, before any window exists, so the box has no owner.
   if (!settingsFile_.StartUpProblem().empty())
     MessageBox(nullptr, settingsFile_.StartUpProblem(), Buttons::Ok, Icon::Exclamation);
-  game_.emplace(Options);
+  // Solves are timed on the host's clock, which tests move by hand.
+  game_.emplace(Options, [this] { return host().NowMs(); });
   auto main = std::make_unique<MainWindow>(*this, *game_, Options, settingsFile_);
   mainWindow_ = main.get();
   auto frame = std::make_unique<FrameWindow>(*this, "Quivane", std::move(main));

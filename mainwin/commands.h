@@ -24,6 +24,9 @@ constexpr unsigned kAboutCommand         = 202;
 // The context menu's.
 constexpr unsigned kEnglishCommand       = 301;
 constexpr unsigned kJapaneseCommand      = 302;
+constexpr unsigned kUndoCommand          = 303;
+constexpr unsigned kRedoCommand          = 304;
+constexpr unsigned kBannerCommand        = 305;
 constexpr unsigned kButtonTipsCommand    = 310;
 // Lays out the cube view. The main window posts it to itself from its setup, so that the
 // layout runs once the frame has given it its first size, after every window exists.

@@ -46,6 +46,9 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kAboutCommand,         true,  false, false, &W::About,            nullptr},
       {kEnglishCommand,       false, false, false, &W::English,          &W::EnglishShown},
       {kJapaneseCommand,      false, false, false, &W::Japanese,         &W::JapaneseShown},
+      {kUndoCommand,          false, true,  true,  &W::Undo,             &W::UndoShown},
+      {kRedoCommand,          false, true,  true,  &W::Redo,             &W::RedoShown},
+      {kBannerCommand,        false, false, false, &W::ToggleBanner,     &W::BannerShown},
       {kButtonTipsCommand,    false, false, false, &W::SwitchButtonTips, &W::ButtonTipsShown},
       {kLayoutCommand,        false, false, false, &W::LayOutCubeView,   nullptr},
   };
@@ -240,6 +243,26 @@ std::optional<Request> MainWindow::SwitchButtonTips() {
 std::optional<ToolTip> MainWindow::ToolTipAt(Point at) {
   if (!options_.ButtonTipsOn()) return std::nullopt;
   return panel_->TipAt(at);
+}
+
+// Greyed also while a list plays, which refuses them.
+MainWindow::ItemState MainWindow::UndoShown() {
+  return {.enabled = game_.CanUndo() && !game_.State().List.ListPlaying()};
+}
+
+MainWindow::ItemState MainWindow::RedoShown() {
+  return {.enabled = game_.CanRedo() && !game_.State().List.ListPlaying()};
+}
+
+// Kept in the settings once chosen; switched off, a banner standing goes.
+std::optional<Request> MainWindow::ToggleBanner() {
+  options_.Banner = !options_.Banner.value_or(false);
+  if (!*options_.Banner) view_->HideBanner();
+  return std::nullopt;
+}
+
+MainWindow::ItemState MainWindow::BannerShown() {
+  return {.checked = options_.Banner.value_or(false)};
 }
 
 // Through the frame's close path, as its close box: the close query once, then the end.

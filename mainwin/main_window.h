@@ -106,6 +106,12 @@ class MainWindow : public platform::Window {
   ItemState Spoken(platform::Language language);
   std::optional<Request> SwitchButtonTips();
   ItemState ButtonTipsShown() { return {.checked = options_.ButtonTipsOn()}; }
+  std::optional<Request> Undo() { return request::Undo{}; }
+  std::optional<Request> Redo() { return request::Redo{}; }
+  ItemState UndoShown();
+  ItemState RedoShown();
+  std::optional<Request> ToggleBanner();
+  ItemState BannerShown();
 
   Game& game_;
   Settings& options_;

@@ -60,12 +60,24 @@ inline constexpr platform::Accelerator kAccelerators[] = {
     {platform::VK_F1, platform::KeyModifiers::Shift, kHelpContentsCommand},
 };
 
-// Each language's name in its own language, whatever language the game speaks.
+// Each language's name in its own language, whatever language the game speaks. The shortcuts
+// shown are those of kMoreChords.
 inline constexpr MenuItem kContextItems[] = {
+    {kUndoCommand, QUIVANE_TEXT("Quivane", "元に戻す(&U)") "\bCtrl+Z"},
+    {kRedoCommand, QUIVANE_TEXT("Quivane", "やり直し(&R)") "\bCtrl+Y"},
+    kMenuSeparator,
+    {kBannerCommand, QUIVANE_TEXT("Quivane", "完成を知らせる(&S)")},
+    {kButtonTipsCommand, QUIVANE_TEXT("Quivane", "ボタンの説明")},
+    kMenuSeparator,
     {kEnglishCommand, "English"},
     {kJapaneseCommand, "日本語"},
-    kMenuSeparator,
-    {kButtonTipsCommand, QUIVANE_TEXT("Quivane", "ボタンの説明")},
+};
+
+// Ctrl+Shift+Z redoes too, as in many editors.
+inline constexpr platform::Accelerator kMoreChords[] = {
+    {'Z', platform::KeyModifiers::Control, kUndoCommand},
+    {'Y', platform::KeyModifiers::Control, kRedoCommand},
+    {'Z', platform::KeyModifiers::Control | platform::KeyModifiers::Shift, kRedoCommand},
 };
 
 }  // namespace menu_data
@@ -73,7 +85,7 @@ inline constexpr MenuItem kContextItems[] = {
 inline constexpr platform::Menu kMainMenu{200, menu_data::kPopups};
 inline constexpr platform::AcceleratorTable kMainAccelerators{3, menu_data::kAccelerators};
 inline constexpr platform::ContextMenu kContextMenu{menu_data::kContextItems};
-// The chords of new features, all with Ctrl; none yet.
-inline constexpr platform::AcceleratorTable kMoreAccelerators{4, {}};
+// The chords of new features, all with Ctrl.
+inline constexpr platform::AcceleratorTable kMoreAccelerators{4, menu_data::kMoreChords};
 
 }  // namespace quivane

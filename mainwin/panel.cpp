@@ -66,6 +66,7 @@ void Panel::OnPainted() {
 void Panel::Show(const Outcome& outcome) {
   for (const ElementChange& change : outcome) ShowElement(change);
   if (outcome.zoomChanged) view_.ZoomButtonsChanged();
+  view_.FollowSolve(outcome);
   if (outcome.viewChanged) view_.Invalidate(false);
 }
 

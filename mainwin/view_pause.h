@@ -10,7 +10,7 @@ namespace quivane {
 
 class ViewPause {
  public:
-  explicit ViewPause(CubeView& view) : view_(view) { view_.PauseState = Pause::Requested; }
+  explicit ViewPause(CubeView& view) : view_(view) { view_.SetPause(Pause::Requested); }
   // A view that went with the program's end has nothing to resume.
   ~ViewPause() {
     if (!kept_ && view_.IsCreated()) view_.Resume();

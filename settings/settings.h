@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's options: window placement, turn resolution, background, confirmations, the
-// six face colours, and the language and the panel's tooltips once chosen. Read once before any
-// window exists, written once when the main window goes.
+// six face colours, and the language, the panel's tooltips and the solved banner once chosen. Read
+// once before any window exists, written once when the main window goes.
 
 #include <array>
 #include <optional>
@@ -60,6 +60,9 @@ struct Settings {
   // Unset until the player switches the panel's tooltips on or off; then tooltips=1 or 0.
   std::optional<bool> ButtonTips;
   bool ButtonTipsOn() const { return ButtonTips.value_or(false); }
+  // Unset until the player chooses whether the end of a solve shows a banner; then kept as
+  // banner=1 or banner=0.
+  std::optional<bool> Banner;
 
   // Brings values read from a file into the ranges the program works with.
   void ApplyLimits();

@@ -90,8 +90,9 @@ std::string_view LanguageName(platform::Language language) {
   return language == platform::Language::English ? "en" : "ja";
 }
 
-// The tooltips switch: 1 on, 0 off; any other value is no choice at all.
+// The tooltips and banner switches: 1 on, 0 off; any other value is no choice at all.
 constexpr std::string_view kButtonTipsKey = "tooltips";
+constexpr std::string_view kBannerKey = "banner";
 std::optional<bool> SwitchValue(std::string_view text) {
   const std::optional<int> number = DecimalValue(text);
   if (number == 1) return true;
@@ -140,6 +141,7 @@ Settings SettingsFile::Read() {
     settings.Language = LanguageValue(*text);
   if (const auto text = profile.Value("QUIVANE", kButtonTipsKey))
     settings.ButtonTips = SwitchValue(*text);
+  if (const auto text = profile.Value("QUIVANE", kBannerKey)) settings.Banner = SwitchValue(*text);
   settings.ApplyLimits();
   return settings;
 }
@@ -163,6 +165,7 @@ std::string SettingsFile::Write(const Settings& settings) {
     profile.SetValue("QUIVANE", kLanguageKey, std::string(LanguageName(*settings.Language)));
   if (settings.ButtonTips)
     profile.SetValue("QUIVANE", kButtonTipsKey, *settings.ButtonTips ? "1" : "0");
+  if (settings.Banner) profile.SetValue("QUIVANE", kBannerKey, *settings.Banner ? "1" : "0");
   std::error_code error;
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);

@@ -471,6 +471,34 @@ Press to play these turns</translation>
         <translation>Speed meter: how fast the cube is drawn (%1 %)</translation>
     </message>
     <message>
+        <source>完成</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>手数 %1</source>
+        <translation>Turns: %1</translation>
+    </message>
+    <message>
+        <source>時間 %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>（補助あり）</source>
+        <translation>(assisted)</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>完成を知らせる(&amp;S)</source>
+        <translation>&amp;Show when solved</translation>
+    </message>
+    <message>
         <source>記録メーター：記録した手数（%1 / 30）</source>
         <translation>Record meter: turns recorded (%1 of 30)</translation>
     </message>

@@ -138,6 +138,7 @@ long CubeView::HandleMessage(const Message& message) {
 // The surfaces follow the window's size, at least 5 x 5.
 void CubeView::Resize(int width, int height) {
   MakePictures(std::max(width, 5), std::max(height, 5), Surface().Ratio());
+  PlaceBanner();
   Invalidate(true);
 }
 

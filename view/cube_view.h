@@ -5,6 +5,8 @@
 // picture, and lets the game move an animating turn on by one tick; the notices it
 // posts keep the next tick coming. Keys and clicks on the cube become the game's requests.
 
+#include <memory>
+
 #include "game/game.h"
 #include "platform/window.h"
 #include "settings/settings.h"
@@ -12,6 +14,7 @@
 #include "view/cube_renderer.h"
 #include "view/drawing_tools.h"
 #include "view/frame_timing.h"
+#include "view/solved_banner.h"
 
 namespace quivane {
 
@@ -42,8 +45,18 @@ class CubeView : public platform::Window {
   // The pause around a modal question ends: a turn it held goes on through the idle step, which
   // had given up while the view was paused.
   void Resume();
+  // Every change of the pause goes through here, so that the game leaves paused time out of a
+  // solve.
+  void SetPause(Pause state);
+
+  // What a request did, for the solved banner: the end of a solve shows it when the option is
+  // on, the next turn or change of the whole cube takes it away.
+  void FollowSolve(const Outcome& outcome);
+  void HideBanner();
+  const SolvedBanner* Banner() const { return banner_.get(); }
 
   int PaintRate = 0;
+  // Written through SetPause.
   Pause PauseState = Pause::Running;
   int LastZone = -1;  // the touch zone the mouse was last over, -1 for none
   int TiltAngle = -30;
@@ -67,6 +80,7 @@ class CubeView : public platform::Window {
   // Sends `request` to the game and paints again when it changed what the view shows.
   void AskGame(const Request& request);
   platform::Window& MainWindow() { return *Parent(); }
+  void PlaceBanner();
 
   Game& game_;
   const PanelLayout& layout_;
@@ -82,6 +96,8 @@ class CubeView : public platform::Window {
   platform::Rect composed_;
   bool composeAll_ = true;
   int composedBackground_ = -1;
+  bool pauseTold_ = false;  // what the game was last told of the pause
+  std::unique_ptr<SolvedBanner> banner_;
 };
 
 }  // namespace quivane

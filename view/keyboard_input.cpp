@@ -19,7 +19,7 @@ constexpr std::string_view kMoveKeys = "QWERTYUIOASDFGHJKLZXCVBN";
 void CubeView::OnChar(unsigned character) {
   const unsigned c = character & ~0x20u;  // upper and lower case are one key
   if (c == 'P') {
-    PauseState = PauseState != Pause::Running ? Pause::Running : Pause::Requested;
+    SetPause(PauseState != Pause::Running ? Pause::Running : Pause::Requested);
     return;
   }
   const std::size_t move = c < 0x80 ? kMoveKeys.find(static_cast<char>(c)) : std::string_view::npos;
@@ -34,7 +34,7 @@ void CubeView::OnContextMenuKey() {
 void CubeView::OnKeyDown(unsigned key) {
   switch (key) {
     case VK_RETURN:
-      PauseState = Pause::Running;
+      SetPause(Pause::Running);
       break;
     case VK_UP:
       AskGame(request::MoveViewer{-1000});

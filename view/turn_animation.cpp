@@ -43,8 +43,64 @@ void CubeView::OnAnimate(WParam report) {
 }
 
 void CubeView::Resume() {
-  PauseState = Pause::Running;
+  SetPause(Pause::Running);
   App().WakeIdle();
+}
+
+void CubeView::SetPause(Pause state) {
+  PauseState = state;
+  const bool paused = state != Pause::Running;
+  if (paused == pauseTold_) return;
+  pauseTold_ = paused;
+  game_.Apply(request::PauseChanged{paused});
+}
+
+// A turn, a list or automatic play under way, or a change of the whole cube that the panel
+// shows, is the next step after the solve; the outcome that ends a solve is not.
+void CubeView::FollowSolve(const Outcome& outcome) {
+  const std::optional<SolveRecord>& solve = game_.LastSolve();
+  if (outcome.solveEnded) {
+    HideBanner();
+    if (options_.Banner.value_or(false) && solve && !solve->abandoned) {
+      banner_ = std::make_unique<SolvedBanner>(*this, *solve);
+      PlaceBanner();
+      banner_->Create();
+      banner_->Invalidate(true);
+    }
+    return;
+  }
+  if (!banner_) return;
+  const GameState& state = game_.State();
+  bool wholeCube = false;
+  for (const ElementChange& change : outcome) {
+    switch (change.element) {
+      case PanelElement::StickerMap:
+      case PanelElement::FilterAndStickerMap:
+      case PanelElement::ResetElements:
+      case PanelElement::WholePanel:
+        wholeCube = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (wholeCube || state.TurnBusy() || state.Auto.AutoMode) HideBanner();
+}
+
+// What it covered is composed again.
+void CubeView::HideBanner() {
+  if (!banner_) return;
+  banner_->Destroy();
+  banner_.reset();
+  Invalidate(true);
+}
+
+// Centred a little below the top, clear of the alert and the pause texts.
+void CubeView::PlaceBanner() {
+  if (!banner_) return;
+  const int w = banner_->Width(), h = banner_->Height();
+  const int left = std::max(0, (ClientRect().Width() - w) / 2);
+  banner_->MoveWindow({left, 24, left + w, 24 + h});
 }
 
 bool CubeView::IdleStep() {
@@ -58,7 +114,9 @@ void CubeView::OnZoomTimer() {
 }
 
 void CubeView::AskGame(const Request& request) {
-  if (game_.Apply(request).viewChanged) Invalidate(false);
+  const Outcome outcome = game_.Apply(request);
+  FollowSolve(outcome);
+  if (outcome.viewChanged) Invalidate(false);
 }
 
 }  // namespace quivane

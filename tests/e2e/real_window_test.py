@@ -27,6 +27,9 @@ the cube opens the context menu, and choosing English there turns the open help 
 menu bar English at once; the Menu key and Shift+F10 open it at the cube's centre; language=en is
 in the settings file at the end, and the next start, the locale Japanese, is English: its menus,
 help, the colour dialog's caption and the open dialog's title.
+Phase 9 (banner=1): Ctrl+Z after a key turn, and the context menu's Undo, show the cube as
+before; a scramble one turn from solved, saved and opened again, solved by a key shows the
+solved banner, and the next turn takes it away.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -1349,6 +1352,93 @@ def phase_english(binary, work, display, slow, checks):
             xdotool(game.env, "windowfocus", "--sync", str(dialog))
             xdotool(game.env, "key", "Escape")
         game.end_by_signal(checks, signal.SIGTERM, "to the English game")
+def phase_undo_and_banner(binary, work, display, slow, checks):
+    print("== phase 9: Ctrl+Z and the context menu's Undo take a turn back; the solved banner",
+          flush=True)
+    game = Game(binary, work, "undo", display, slow)
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\nbanner=1\n")
+    scramble = os.path.join(work, "undo", "one_turn")
+    limit = 30 if game.slow else 10
+    try:
+        game.start(checks)
+        start = Shot(game.env, os.path.join(work, "undo_start.png"))
+        layout = Layout(start.menu_bar_height())
+
+        def shot(name):
+            game.settle()
+            return Shot(game.env, os.path.join(work, f"undo_{name}.png"), layout)
+
+        # A body turned and turned back is drawn a pixel apart here and there, so the cube as
+        # before is the one the opposite key shows, and the sticker map the start's.
+        game.key("r")
+        game.settle()  # a key while a turn moves is dropped
+        game.key("f")
+        by_keys = shot("by_keys")
+        checks.require(sticker_map(by_keys, layout) == sticker_map(start, layout),
+                       "R and then F bring back the solved cube")
+        back = list(by_keys.view_pixels())
+
+        def as_before(name, what):
+            undone = shot(name)
+            differing = sum(1 for a, b in zip(back, undone.view_pixels()) if a != b)
+            checks.that(differing == 0 and sticker_map(undone, layout) == sticker_map(start, layout),
+                        what, f"{differing} pixels of the cube view differ from R, F")
+
+        game.key("r")
+        turned = shot("turned")
+        checks.require(list(turned.view_pixels()) != back, "the R key turns the front face")
+        game.key("ctrl+z")
+        as_before("ctrl_z", "Ctrl+Z shows the cube as before the turn")
+        game.key("r")
+        game.settle()
+        at = (layout.view_w // 4, layout.view_top + layout.view_h // 4)
+        xdotool(game.env, "mousemove", str(at[0]), str(at[1]), "click", "3")
+        time.sleep(1.0 if game.slow else 0.4)
+        Shot(game.env, os.path.join(work, "undo_context_menu.png"))
+        xdotool(game.env, "key", "--clearmodifiers", "u")
+        as_before("menu_undo", "the context menu's Undo does the same")
+
+        # A scramble one turn from solved, saved by the game itself and opened again.
+        game.key("r")
+        game.settle()
+        choose_from_menu(game, layout, "File", "s")
+        dialog = wait_for_window(game, "名前を付けて保存", limit)
+        checks.require(dialog is not None, "File > Save opens the save dialog")
+        xdotool(game.env, "windowfocus", "--sync", str(dialog))
+        xdotool(game.env, "type", "--delay", "20", scramble)
+        xdotool(game.env, "key", "Return")
+        deadline = time.monotonic() + limit
+        while not os.path.exists(scramble + ".DAT") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        checks.require(os.path.exists(scramble + ".DAT"), "the scramble is saved")
+        game.key("ctrl+z")
+        game.settle()
+        choose_from_menu(game, layout, "File", "o")
+        dialog = wait_for_window(game, "ファイルを開く", limit)
+        checks.require(dialog is not None, "File > Open opens the open dialog")
+        xdotool(game.env, "windowfocus", "--sync", str(dialog))
+        xdotool(game.env, "type", "--delay", "20", scramble + ".DAT")
+        xdotool(game.env, "key", "Return")
+        time.sleep(0.5)
+
+        # The banner lies centred a little below the top of the view: white where the starfield
+        # was dark.
+        def banner_white(picture):
+            top = layout.view_top + 24
+            return sum(1 for y in range(top, top + 30)
+                       for x in range(layout.view_w // 2 - 25, layout.view_w // 2 + 25)
+                       if picture.at(x, y) == (255, 255, 255))
+
+        loaded = shot("loaded")
+        checks.that(list(loaded.view_pixels()) == list(turned.view_pixels()),
+                    "File > Open shows the scramble one turn from solved")
+        game.key("f")
+        solved = shot("solved")
+        checks.that(banner_white(solved) > 600 and banner_white(loaded) < 100,
+                    "with banner=1 the banner appears when the scramble is solved by keys",
+                    f"{banner_white(loaded)} white pixels before, {banner_white(solved)} after")
+        game.key("r")
+        checks.that(banner_white(shot("next_turn")) < 100, "the next turn takes the banner away")
     finally:
         game.stop()
         report_sanitizers(game, checks)
@@ -1420,11 +1510,14 @@ def main():
     xvfb = None
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))  # the finally below still cleans up
 
+    # The sanitizer build runs every phase two to three times slower.
+    allowed = 300 if slow else 150
+
     def overdue(*_):
-        raise Failed("the whole test took over 150 s")
+        raise Failed(f"the whole test took over {allowed} s")
 
     signal.signal(signal.SIGALRM, overdue)
-    signal.alarm(150)
+    signal.alarm(allowed)
     try:
         phase_no_display(binary, work, checks)
         xvfb, display = start_xvfb(work)
@@ -1438,6 +1531,7 @@ def main():
         phase_files(binary, work, display, slow, checks)
         phase_dialogs(binary, work, display, slow, checks)
         phase_english(binary, work, display, slow, checks)
+        phase_undo_and_banner(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))

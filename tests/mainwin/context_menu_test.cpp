@@ -29,14 +29,18 @@ Point ViewCentre(HeadlessProgram& p) {
   return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
 }
 
-// The items as the menu shows them when the game speaks `spoken`: each language's name in its
-// own language, the one spoken checked, both always choosable; then the tooltips switch, checked
-// while on.
+// The menu as it opens on a game that has nothing to undo or redo, when the game speaks
+// `spoken`: undo and redo greyed, the banner off, the tooltips switch checked while on, each
+// language's name in its own language, the one spoken checked, both always choosable.
 std::vector<ContextMenuEntry> LanguageItems(Language spoken, bool tips = false) {
-  return {{kEnglishCommand, "English", spoken == Language::English, true},
-          {kJapaneseCommand, "日本語", spoken == Language::Japanese, true},
+  return {{kUndoCommand, "元に戻す(&U)\bCtrl+Z", false, false},
+          {kRedoCommand, "やり直し(&R)\bCtrl+Y", false, false},
           {0, "", false, true},
-          {kButtonTipsCommand, "ボタンの説明", tips, true}};
+          {kBannerCommand, "完成を知らせる(&S)", false, true},
+          {kButtonTipsCommand, "ボタンの説明", tips, true},
+          {0, "", false, true},
+          {kEnglishCommand, "English", spoken == Language::English, true},
+          {kJapaneseCommand, "日本語", spoken == Language::Japanese, true}};
 }
 
 // Right button over the view and over the panel opens the menu at the pointer, in the main
