@@ -1352,6 +1352,64 @@ def phase_english(binary, work, display, slow, checks):
             xdotool(game.env, "windowfocus", "--sync", str(dialog))
             xdotool(game.env, "key", "Escape")
         game.end_by_signal(checks, signal.SIGTERM, "to the English game")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
+def phase_no_display(binary, work, checks):
+    print("== phase 0: no display", flush=True)
+    home = os.path.join(work, "no-display")
+    config = os.path.join(home, "config")
+    os.makedirs(home)
+    env = {
+        k: v
+        for k, v in os.environ.items()
+        if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")
+    }
+    env.update(HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=home)
+    nowhere = next(
+        f":{n}"
+        for n in range(140, 200)
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}")
+    )
+    runs = (
+        ("DISPLAY unset", {}, "DISPLAY is not set"),
+        (f"DISPLAY={nowhere}, served by nobody", {"DISPLAY": nowhere, "QT_QPA_PLATFORM": "xcb"},
+         f"cannot reach DISPLAY={nowhere}"),
+    )
+    for what, extra, reason in runs:
+        result = subprocess.run(
+            [binary], env={**env, **extra}, capture_output=True, text=True, timeout=30
+        )
+        expected = f"quivane: no display to open the window on ({reason})"
+        checks.that(result.returncode == 1, f"{what}: exit status 1", f"status {result.returncode}")
+        checks.that(result.stderr.splitlines() == [expected], f"{what}: that one line on stderr",
+                    repr(result.stderr[-600:]))
+    checks.that(not os.path.exists(config), "without a display nothing is written")
+
+
+def read(path):
+    try:
+        with open(path) as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
+def pit_lines(settings):
+    return " ".join(line for line in settings.split() if line.startswith("pit=")) or "no pit line"
+
+
+def report_sanitizers(game, checks):
+    text = game.tail_stderr()
+    markers = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
+    found = any(m in text for m in markers)
+    checks.that(not found, "no sanitizer report from the game")
+    if found or game.proc is None or game.proc.returncode not in (0, -signal.SIGTERM):
+        print("---- game output ----\n" + text + "\n---------------------", flush=True)
+
+
 def phase_undo_and_banner(binary, work, display, slow, checks):
     print("== phase 9: Ctrl+Z and the context menu's Undo take a turn back; the solved banner",
           flush=True)
@@ -1442,59 +1500,6 @@ def phase_undo_and_banner(binary, work, display, slow, checks):
     finally:
         game.stop()
         report_sanitizers(game, checks)
-
-
-def phase_no_display(binary, work, checks):
-    print("== phase 0: no display", flush=True)
-    home = os.path.join(work, "no-display")
-    config = os.path.join(home, "config")
-    os.makedirs(home)
-    env = {
-        k: v
-        for k, v in os.environ.items()
-        if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")
-    }
-    env.update(HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=home)
-    nowhere = next(
-        f":{n}"
-        for n in range(140, 200)
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}")
-    )
-    runs = (
-        ("DISPLAY unset", {}, "DISPLAY is not set"),
-        (f"DISPLAY={nowhere}, served by nobody", {"DISPLAY": nowhere, "QT_QPA_PLATFORM": "xcb"},
-         f"cannot reach DISPLAY={nowhere}"),
-    )
-    for what, extra, reason in runs:
-        result = subprocess.run(
-            [binary], env={**env, **extra}, capture_output=True, text=True, timeout=30
-        )
-        expected = f"quivane: no display to open the window on ({reason})"
-        checks.that(result.returncode == 1, f"{what}: exit status 1", f"status {result.returncode}")
-        checks.that(result.stderr.splitlines() == [expected], f"{what}: that one line on stderr",
-                    repr(result.stderr[-600:]))
-    checks.that(not os.path.exists(config), "without a display nothing is written")
-
-
-def read(path):
-    try:
-        with open(path) as f:
-            return f.read()
-    except FileNotFoundError:
-        return ""
-
-
-def pit_lines(settings):
-    return " ".join(line for line in settings.split() if line.startswith("pit=")) or "no pit line"
-
-
-def report_sanitizers(game, checks):
-    text = game.tail_stderr()
-    markers = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
-    found = any(m in text for m in markers)
-    checks.that(not found, "no sanitizer report from the game")
-    if found or game.proc is None or game.proc.returncode not in (0, -signal.SIGTERM):
-        print("---- game output ----\n" + text + "\n---------------------", flush=True)
 
 
 def main():
