@@ -1284,15 +1284,14 @@ def phase_english(binary, work, display, slow, checks):
         helps = help_titled(CONTENTS_JA)
         checks.require(len(helps) == 1, "no language key, LANG English: Japanese menus and help")
 
-        # A right click on the cube, with the Japanese help open; the popup's first item is
-        # English.
+        # A right click on the cube, with the Japanese help open; the popup's last two items are
+        # English and 日本語, and Up with nothing chosen goes to the last.
         at = (layout.view_w // 3, layout.view_top + layout.view_h // 3)
         popup = context_menu("a right click", lambda: xdotool(
             game.env, "mousemove", str(at[0]), str(at[1]), "click", "3"), at)
         if popup is not None:
-            x, y, w, h = game.geometry(popup)
             Shot(game.env, os.path.join(work, "english_context_menu.png"))
-            xdotool(game.env, "mousemove", str(x + w // 3), str(y + h // 4), "click", "1")
+            xdotool(game.env, "key", "Up", "Up", "Return")
         switched = help_titled(CONTENTS_EN)
         checks.that(switched == helps, "choosing English turns the open help window English",
                     f"English help windows {switched}, the Japanese one {helps}")
