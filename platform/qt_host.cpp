@@ -18,8 +18,8 @@
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
-#include "platform/qt_context_menu.h"
 #include "platform/qt_baked_picture.h"
+#include "platform/qt_context_menu.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_display.h"
 #include "platform/qt_end_signals.h"
