@@ -547,6 +547,30 @@ TEST(MendGrid, MendsTwistsFlipsAndParityInTheFewestPieces) {
   EXPECT_EQ(solvedByStoredMethod, 20);
 }
 
+// One fault made in the solved cube, mended with nothing painted since: the solved cube again.
+TEST(MendGrid, UndoesOneChangeOfTheSolvedCube) {
+  const std::pair<const char*, std::function<void(StickerGrid&)>> changes[] = {
+      {"twisted corner", testing::kImpossibleChanges[0].change},
+      {"flipped edge", testing::kImpossibleChanges[1].change},
+      {"two corners exchanged", ExchangeCorners8And2},
+      {"two edges exchanged",
+       [](StickerGrid& g) {
+         Exchange(g, Piece({1, 5}), Piece({2, 7}));
+       }},
+      {"all three",
+       [](StickerGrid& g) {
+         testing::kImpossibleChanges[0].change(g);
+         testing::kImpossibleChanges[1].change(g);
+         Exchange(g, Piece({0, 0}), Piece({0, 6}));
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    StickerGrid grid = Solved();
+    change(grid);
+    EXPECT_EQ(MendGrid(grid), Solved()) << name;
+  }
+}
+
 TEST(MendGrid, LeavesEverythingElseAlone) {
   const std::function<void(StickerGrid&)> changes[] = {
       [](StickerGrid&) {},                  // nothing to mend
