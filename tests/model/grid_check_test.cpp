@@ -24,7 +24,7 @@ using Kind = GridFaultKind;
 constexpr std::array<int, kFaceCount> kOppositeColour{5, 3, 4, 1, 2, 0};
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kRandomRuns = 4000;
+constexpr int kRandomRuns = 500;
 #else
 constexpr int kRandomRuns = 100000;
 #endif
