@@ -502,5 +502,61 @@ Press to play these turns</translation>
         <source>記録メーター：記録した手数（%1 / 30）</source>
         <translation>Record meter: turns recorded (%1 of 30)</translation>
     </message>
+    <message>
+        <source>色のないシールが%1枚あります。六色のどれかで塗ってください。</source>
+        <translation>%1 stickers have no colour. Paint each in one of the six colours.</translation>
+    </message>
+    <message>
+        <source>この色のシールが%1枚あります。どの色も9枚ずつにしてください。</source>
+        <translation>This colour is on %1 stickers. Every colour must be on nine.</translation>
+    </message>
+    <message>
+        <source>この色のシールが%1枚しかありません。どの色も9枚ずつにしてください。</source>
+        <translation>This colour is on only %1 stickers. Every colour must be on nine.</translation>
+    </message>
+    <message>
+        <source>この角のキューブは色の並びが鏡に映したように逆です。二枚のシールを入れ替えてください。</source>
+        <translation>This corner&apos;s colours run the wrong way round, as in a mirror. Exchange two of its stickers.</translation>
+    </message>
+    <message>
+        <source>このキューブには向かい合う面の色が二つあります。そういうキューブはありません。塗り直してください。</source>
+        <translation>This piece shows the colours of two opposite faces. No piece has them: repaint it.</translation>
+    </message>
+    <message>
+        <source>このキューブには同じ色が二つあります。そういうキューブはありません。塗り直してください。</source>
+        <translation>This piece shows one colour twice. No piece has that: repaint it.</translation>
+    </message>
+    <message>
+        <source>このキューブには色のないシールがあります。</source>
+        <translation>This piece has a sticker with no colour.</translation>
+    </message>
+    <message>
+        <source>同じ色のキューブが二つあります。どちらかを足りないキューブの色に塗り直してください。</source>
+        <translation>Two pieces have the same colours. Repaint one of them as the missing piece.</translation>
+    </message>
+    <message>
+        <source>どこにもないキューブがあります。印のキューブのどれかがその色になるはずです。</source>
+        <translation>One piece is nowhere on the cube. One of the marked pieces should show its colours.</translation>
+    </message>
+    <message>
+        <source>角のキューブが一つねじれています。どの角をねじっても直せます。印の角をねじって直すか、「直す」を選んでください。</source>
+        <translation>One corner is twisted. Twisting any corner mends it: twist the marked one, or choose Fix.</translation>
+    </message>
+    <message>
+        <source>辺のキューブが一つ裏返っています。どの辺を裏返しても直せます。印の辺を裏返すか、「直す」を選んでください。</source>
+        <translation>One edge is flipped. Flipping any edge mends it: flip the marked one, or choose Fix.</translation>
+    </message>
+    <message>
+        <source>二つのキューブが入れ替わっています。同じ種類のどの二つを入れ替えても直せます。印のキューブを入れ替えるか、「直す」を選んでください。</source>
+        <translation>Two pieces are exchanged. Exchanging any two corners or any two edges mends it: move the marked one, or choose Fix.</translation>
+    </message>
+    <message>
+        <source>センターキューブの色の並びが鏡に映したように逆です。ありえない配置です。</source>
+        <translation>The centres&apos; colours are a mirror image of the cube&apos;s. No cube has them so.</translation>
+    </message>
+    <message>
+        <source>向かい合うセンターキューブの色が違います。ありえない配置です。</source>
+        <translation>Opposite centres do not have opposite colours. No cube has them so.</translation>
+    </message>
 </context>
 </TS>
