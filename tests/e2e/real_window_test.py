@@ -1476,7 +1476,12 @@ def phase_undo_and_banner(binary, work, display, slow, checks):
         xdotool(game.env, "windowfocus", "--sync", str(dialog))
         xdotool(game.env, "type", "--delay", "20", scramble + ".DAT")
         xdotool(game.env, "key", "Return")
-        time.sleep(0.5)
+        # The sanitizer build takes the typed keys in slowly: the dialog goes when it has them.
+        deadline = time.monotonic() + limit
+        while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        checks.require(dialog not in game.visible_windows(".*"), "the open dialog takes the name")
+        game.settle()
 
         # The banner lies centred a little below the top of the view: white where the starfield
         # was dark.
