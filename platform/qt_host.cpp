@@ -18,8 +18,8 @@
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
-#include "platform/qt_context_menu.h"
 #include "platform/qt_baked_picture.h"
+#include "platform/qt_context_menu.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_display.h"
 #include "platform/qt_end_signals.h"
@@ -203,6 +203,7 @@ void QtHost::CreateNative(Window& window) {
       widget->LayOutMenuBar();
     }
     widget->show();
+    TouchNewStore(*widget);  // while the children are made and the first pictures built
   } else {
     widget->setGeometry(b.left, b.top, b.Width(), b.Height());
     widget->show();
