@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -233,6 +234,37 @@ TEST_F(QtWindowSurface, OneRunOfThePumpIsShownOnce) {
     EXPECT_FALSE(shownBeforeFlush);
     EXPECT_EQ(shown, drawn);  // each window once, though the meter's client presented twice
     EXPECT_EQ(Shown(260, 155), c.meter ? kBlue : kRed);
+  }
+}
+
+// A new frame's first pictures go to the window system in one hand-over, though the first of
+// them takes longer to paint than the pump usually runs before it lets Qt have its turn.
+TEST_F(QtWindowSurface, ANewFramesFirstPicturesAreShownTogetherThoughOneIsSlow) {
+  if (Ratio() != 1.0) GTEST_SKIP() << "the pictures are the windows' own, which Qt's paint shows";
+  for (const int paintMs : {0, 30}) {
+    SCOPED_TRACE("a paint of " + std::to_string(paintMs) + " ms");
+    auto owned = std::make_unique<FilledWindow>(app, nullptr, kRed, "slow");
+    FilledWindow* slow = owned.get();
+    slow->afterPaint = [paintMs] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(paintMs));
+    };
+    FrameWindow second(app, "second", std::move(owned));
+    FilledWindow inner(app, slow, kBlue, "inner");
+    inner.MoveWindow({10, 10, 60, 60});
+    second.MoveWindow({400, 30, 700, 230});
+    const std::size_t mark = PaintLog().size();
+    second.Create();
+    slow->Invalidate(true);
+    inner.Invalidate(true);
+    Settle();
+    std::vector<std::string> beforeFirstFlush;
+    for (const LogLine& line : PaintLog(mark)) {
+      if (line.what == "flush" && line.title == "second") break;
+      if (line.what == "present") beforeFirstFlush.push_back(line.title);
+    }
+    std::sort(beforeFirstFlush.begin(), beforeFirstFlush.end());
+    EXPECT_EQ(beforeFirstFlush, (std::vector<std::string>{"inner", "slow"}));
+    EXPECT_EQ(Shown(5, 5), kRed);  // the fixture's frame is not disturbed
   }
 }
 
