@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QScreen>
+#include <QSet>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -78,6 +79,12 @@ struct QtHost::State {
   };
   std::vector<Drawn> drawn;
   int pumping = 0;
+  // While a new window has not presented its first picture, a run of the pump is not cut short
+  // so soon: the first frame then reaches the window system whole, in one hand-over, instead of
+  // the panel first and the view only after a round of Qt's own paints. A run that takes the
+  // longer slice anyway gives up waiting for them.
+  static constexpr qint64 kSliceMs = 8, kFirstPictureSliceMs = 250;
+  QSet<const Window*> firstPictureDue;
   EndSignals endSignals{[this] { EndFromOutside(); }};
   HelpWindow help;
   QtDialogs dialogs;
@@ -152,7 +159,8 @@ struct QtHost::State {
     slice.start();
     while (app->PumpStep()) {
       if (app->QuitRequested()) break;
-      if (slice.elapsed() >= 8) {
+      if (slice.elapsed() >= (firstPictureDue.isEmpty() ? kSliceMs : kFirstPictureSliceMs)) {
+        firstPictureDue.clear();
         Schedule(0);
         return;
       }
@@ -191,6 +199,7 @@ void QtHost::CreateNative(Window& window) {
   QWidget* parent = window.Parent() ? WidgetOf(*window.Parent()) : nullptr;
   auto* widget = new NativeWidget(window, parent);
   window.native = widget;
+  if (window.HasSurface()) state_->firstPictureDue.insert(&window);
   const Rect& b = window.Bounds();
   if (parent == nullptr) {
     widget->setWindowTitle(QString::fromStdString(window.Title()));
@@ -203,6 +212,7 @@ void QtHost::CreateNative(Window& window) {
       widget->LayOutMenuBar();
     }
     widget->show();
+    TouchNewStore(*widget);  // while the children are made and the first pictures built
   } else {
     widget->setGeometry(b.left, b.top, b.Width(), b.Height());
     widget->show();
@@ -215,6 +225,7 @@ void QtHost::CreateNative(Window& window) {
 
 void QtHost::DestroyNative(Window& window) {
   state_->lastFrame.remove(&window);
+  state_->firstPictureDue.remove(&window);
   delete WidgetOf(window);
   window.native = nullptr;
 }
@@ -249,6 +260,7 @@ void QtHost::BeginDrawing(Window& window, const Rect& area) {
 // at once.
 void QtHost::PresentNative(Window& window, const Rect& area) {
   LogPaint("present", window.Title());
+  state_->firstPictureDue.remove(&window);
   NativeWidget* widget = WidgetOf(window);
   if (widget == nullptr) return;
   QRegion drawn;

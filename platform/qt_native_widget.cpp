@@ -39,8 +39,10 @@ NativeWidget::NativeWidget(Window& window, QWidget* parent) : QWidget(parent), w
   setMouseTracking(true);
 }
 
-// A surface in the backing store goes with it.
+// A surface in the backing store goes with it, and so does the touching of its pages.
 NativeWidget::~NativeWidget() {
+  stopTouching = true;
+  for (std::thread& toucher : touchers) toucher.join();
   if (storeSerial != 0) window_.Surface() = Bitmap();
   window_.native = nullptr;
 }

@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <QSize>
 #include <QWidget>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -24,6 +27,11 @@ class NativeWidget : public QWidget {
   bool drawingInStore = false;
   // The surface is new and not yet drawn: its pixels are whatever its memory held.
   bool surfaceUndrawn = false;
+  // A top-level widget's backing store picture whose pages other cores are touching, so that
+  // the first drawings there do not take them one fault at a time; stopped before it goes.
+  qint64 touchedSerial = 0;
+  std::atomic<bool> stopTouching{false};
+  std::vector<std::thread> touchers;
 
   Window& PlatformWindow() { return window_; }
   const Window& PlatformWindow() const { return window_; }

@@ -1,5 +1,7 @@
 #include "platform/qt_window_surface.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QImage>
@@ -7,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/qt_native_widget.h"
@@ -24,6 +27,36 @@ bool PlatformRetainsBackingStore() {
   return retains;
 }
 
+// Identifies one picture of the backing store: a new one, even at the same address, differs.
+qint64 SerialOf(const QImage& image) {
+  return image.cacheKey() >> 32;
+}
+
+// The first touch of each page of a new backing store picture costs the kernel far more than
+// writing the page: a few other cores take that on, a slice each, while this one goes on to the
+// first pictures. Prefaulting keeps what the pages hold, so it may overlap the drawing.
+constexpr qsizetype kWorthATouch = 4 << 20;
+constexpr std::uintptr_t kTouchSlice = 1 << 20;
+
+void StopTouching(QWidget& top) {
+  auto* widget = dynamic_cast<NativeWidget*>(&top);
+  if (widget == nullptr) return;
+  widget->stopTouching = true;
+  for (std::thread& toucher : widget->touchers) toucher.join();
+  widget->touchers.clear();
+}
+
+void TouchStore(QWidget& top, const QImage& image) {
+  auto* widget = dynamic_cast<NativeWidget*>(&top);
+  if (widget == nullptr || widget->touchedSerial == SerialOf(image)) return;
+  StopTouching(top);
+  widget->touchedSerial = SerialOf(image);
+  if (image.sizeInBytes() < kWorthATouch) return;
+  widget->stopTouching = false;
+  TouchPages(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()), widget->stopTouching,
+             widget->touchers);
+}
+
 // The top-level widget's backing store picture, at the widget's size, when the program's 32-bit
 // opaque pixels can go straight into it. Resizing it is for outside Qt's own paints.
 QImage* DrawableStoreImage(QWidget& top, bool mayResize) {
@@ -33,7 +66,10 @@ QImage* DrawableStoreImage(QWidget& top, bool mayResize) {
   if (handle == nullptr || store == nullptr || handle->devicePixelRatio() != 1.0 ||
       handle->format().hasAlpha() || top.testAttribute(Qt::WA_TranslucentBackground))
     return nullptr;
-  if (mayResize && store->size() != top.size()) store->resize(top.size());
+  if (mayResize && store->size() != top.size()) {
+    StopTouching(top);
+    store->resize(top.size());
+  }
   QPaintDevice* device = store->paintDevice();
   if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
   auto* image = static_cast<QImage*>(device);
@@ -42,11 +78,6 @@ QImage* DrawableStoreImage(QWidget& top, bool mayResize) {
       (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
     return nullptr;
   return image;
-}
-
-// Identifies one picture of the backing store: a new one, even at the same address, differs.
-qint64 SerialOf(const QImage& image) {
-  return image.cacheKey() >> 32;
 }
 
 // What a drawing on `area` changes, in the top-level widget's coordinates: not the parts of
@@ -80,6 +111,28 @@ void WhitenAroundCoveringChildren(const NativeWidget& widget, Bitmap& surface) {
 
 }  // namespace
 
+void TouchPages(const void* begin, std::size_t bytes, const std::atomic<bool>& stop,
+                std::vector<std::thread>& touchers) {
+#ifdef MADV_POPULATE_WRITE
+  static const int count =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(begin) & ~(page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(begin) + bytes;
+  const std::uintptr_t step = kTouchSlice * static_cast<std::uintptr_t>(count);
+  for (int t = 0; t < count; ++t)
+    touchers.emplace_back([&stop, first, end, step, t] {
+      for (std::uintptr_t at = first + kTouchSlice * static_cast<std::uintptr_t>(t);
+           at < end && !stop; at += step)
+        if (madvise(reinterpret_cast<void*>(at), std::min(kTouchSlice, end - at),
+                    MADV_POPULATE_WRITE) != 0)
+          return;  // a kernel without it, or a picture Qt has already let go
+    });
+#else
+  (void)begin, (void)bytes, (void)stop, (void)touchers;
+#endif
+}
+
 int SurfaceRatio(const QWidget& widget) {
   return std::max(1, static_cast<int>(std::ceil(widget.devicePixelRatioF() - 1e-6)));
 }
@@ -91,6 +144,7 @@ bool RefreshSurface(NativeWidget& widget) {
   const int height = std::max(window.Bounds().Height(), 1);
   QWidget& top = *widget.window();
   QImage* image = DrawableStoreImage(top, true);
+  if (image != nullptr) TouchStore(top, *image);
   const QRect place(widget.mapTo(&top, QPoint(0, 0)), QSize(width, height));
   if (image != nullptr && image->rect().contains(place)) {
     const qsizetype stride = image->bytesPerLine();
@@ -136,6 +190,10 @@ bool EndStoreDrawing(NativeWidget& widget, const Rect& area, QRegion& toShow) {
   widget.window()->backingStore()->endPaint();
   toShow += AreaInTop(widget, area);
   return true;
+}
+
+void TouchNewStore(QWidget& top) {
+  if (QImage* image = DrawableStoreImage(top, true)) TouchStore(top, *image);
 }
 
 void ShowableSurface(NativeWidget& widget) {

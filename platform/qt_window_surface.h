@@ -6,6 +6,11 @@
 // pixel ratios, or for a translucent window, the picture is the window's own and Qt's paint
 // copies it; its device pixels are the screen's, so that it shows crisp at any ratio.
 
+#include <atomic>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
 #include "platform/geometry.h"
 
 class QRegion;
@@ -33,6 +38,15 @@ void BeginStoreDrawing(NativeWidget& widget, const Rect& area);
 bool EndStoreDrawing(NativeWidget& widget, const Rect& area, QRegion& toShow);
 // Hands `region` of the top-level widget's backing store to the window system.
 void ShowStore(QWidget& top, const QRegion& region);
+
+// Other cores touch the pages of [begin, begin + bytes) for writing, a slice each, keeping what
+// they hold, until they are done or `stop` is set; `touchers` gets their threads, to join.
+void TouchPages(const void* begin, std::size_t bytes, const std::atomic<bool>& stop,
+                std::vector<std::thread>& touchers);
+
+// A new backing store picture of the shown top-level widget has its pages touched on other
+// cores meanwhile, so that the first drawings there do not fault them in one by one.
+void TouchNewStore(QWidget& top);
 
 // Qt is about to show the window's picture: one not yet drawn is made white first, as a new
 // picture of any other window is.

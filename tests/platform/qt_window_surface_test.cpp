@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QBackingStore>
@@ -14,18 +15,23 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/frame_window.h"
 #include "platform/qt_host.h"
 #include "platform/qt_native_widget.h"
+#include "platform/qt_window_surface.h"
 #include "tests/platform/filled_window.h"
 
 namespace quivane::platform {
@@ -231,6 +237,37 @@ TEST_F(QtWindowSurface, OneRunOfThePumpIsShownOnce) {
   }
 }
 
+// A new frame's first pictures go to the window system in one hand-over, though the first of
+// them takes longer to paint than the pump usually runs before it lets Qt have its turn.
+TEST_F(QtWindowSurface, ANewFramesFirstPicturesAreShownTogetherThoughOneIsSlow) {
+  if (Ratio() != 1.0) GTEST_SKIP() << "the pictures are the windows' own, which Qt's paint shows";
+  for (const int paintMs : {0, 30}) {
+    SCOPED_TRACE("a paint of " + std::to_string(paintMs) + " ms");
+    auto owned = std::make_unique<FilledWindow>(app, nullptr, kRed, "slow");
+    FilledWindow* slow = owned.get();
+    slow->afterPaint = [paintMs] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(paintMs));
+    };
+    FrameWindow second(app, "second", std::move(owned));
+    FilledWindow inner(app, slow, kBlue, "inner");
+    inner.MoveWindow({10, 10, 60, 60});
+    second.MoveWindow({400, 30, 700, 230});
+    const std::size_t mark = PaintLog().size();
+    second.Create();
+    slow->Invalidate(true);
+    inner.Invalidate(true);
+    Settle();
+    std::vector<std::string> beforeFirstFlush;
+    for (const LogLine& line : PaintLog(mark)) {
+      if (line.what == "flush" && line.title == "second") break;
+      if (line.what == "present") beforeFirstFlush.push_back(line.title);
+    }
+    std::sort(beforeFirstFlush.begin(), beforeFirstFlush.end());
+    EXPECT_EQ(beforeFirstFlush, (std::vector<std::string>{"inner", "slow"}));
+    EXPECT_EQ(Shown(5, 5), kRed);  // the fixture's frame is not disturbed
+  }
+}
+
 // What a window draws reaches the window system pixel for pixel at the screen's own density:
 // a slanted edge steps by device pixels, not by blocks of them.
 TEST_F(QtWindowSurface, PicturesHaveTheScreensDevicePixels) {
@@ -255,6 +292,78 @@ TEST_F(QtWindowSurface, PicturesHaveTheScreensDevicePixels) {
   EXPECT_EQ(differing, 0);
   if (ratio > 1) {
     EXPECT_GT(mixed, 10);
+  }
+}
+
+// A frame whose backing store is large enough to have its pages touched on other cores keeps
+// its pictures through a new store, one more before the touching of the last has ended, and
+// its end while it may still go on.
+TEST_F(QtWindowSurface, PicturesSurviveTheTouchingOfLargeStores) {
+  for (const Rect& bounds : {Rect{0, 0, 1700, 1200}, Rect{0, 0, 1900, 1300}}) {
+    frame->MoveWindow(bounds);
+    client->Invalidate(true);
+    child->Invalidate(true);
+  }
+  Settle();
+  ASSERT_EQ(Store().size(), Top().size() * Ratio());
+  ASSERT_GE(Store().sizeInBytes(), 8 << 20);
+  EXPECT_EQ(InStore(*client, 0, 0), Ratio() == 1.0);
+  EXPECT_EQ(Shown(5, 5), kRed);
+  EXPECT_EQ(Shown(20, 10), kBlue);
+  EXPECT_EQ(Shown(119, 89), kBlue);
+  EXPECT_EQ(Shown(Top().width() - 1, Top().height() - 1), kRed);
+  frame->MoveWindow({0, 0, 2000, 1400});
+  frame->Destroy();
+}
+
+// Touching pages for writing makes each one of the range resident and keeps what it held, for
+// a range on page boundaries or not, shorter than one core's slice or many slices long; the
+// pages beside the range stay untouched.
+TEST(TouchPages, EveryPageOfTheRangeIsResidentAndKeepsItsBytes) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  struct Case {
+    const char* name;
+    std::size_t offset, bytes;  // from the second page of a fresh mapping
+  };
+  const Case cases[] = {
+      {"one page", 0, page},
+      {"within a slice, off the page boundaries", 100, 40 * page + 12},
+      {"many slices", 0, 9u << 20},
+      {"many slices, off the page boundaries", page - 8, (9u << 20) + 3 * page + 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t mapped = c.offset + c.bytes + 4 * page;
+    void* mapping =
+        mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapping, MAP_FAILED);
+    madvise(mapping, mapped, MADV_NOHUGEPAGE);  // residency page by page
+    auto* base = static_cast<unsigned char*>(mapping);
+    unsigned char* begin = base + page + c.offset;
+    // Every third page of the range already holds bytes of its own.
+    const auto held = [&](std::size_t i) {
+      return static_cast<unsigned char>(((i / page) % 3 == 0) ? 1 + i % 251 : 0);
+    };
+    for (std::size_t i = 0; i < c.bytes; i += page) begin[i] = held(i);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> touchers;
+    TouchPages(begin, c.bytes, stop, touchers);
+    for (std::thread& toucher : touchers) toucher.join();
+    std::vector<unsigned char> resident((mapped + page - 1) / page);
+    ASSERT_EQ(mincore(mapping, mapped, resident.data()), 0);
+    const std::size_t firstPage = (page + c.offset) / page;
+    const std::size_t endPage = (page + c.offset + c.bytes + page - 1) / page;
+    int kept = 0, missing = 0, beside = 0;
+    for (std::size_t i = 0; i < c.bytes; i += page) kept += begin[i] == held(i);
+    for (std::size_t p = 0; p < resident.size(); ++p) {
+      const bool inRange = p >= firstPage && p < endPage;
+      missing += inRange && (resident[p] & 1) == 0;
+      beside += !inRange && (resident[p] & 1) != 0;
+    }
+    EXPECT_EQ(kept, static_cast<int>((c.bytes + page - 1) / page));
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(beside, 0);
+    munmap(mapping, mapped);
   }
 }
 
