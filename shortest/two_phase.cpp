@@ -1,0 +1,128 @@
+#include "shortest/two_phase.h"
+
+#include <algorithm>
+#include <array>
+
+#include "shortest/tables.h"
+
+namespace quivane::shortest {
+namespace {
+
+constexpr int kNoFace = -1;
+
+constexpr bool IsPhase2Turn(int turn) {
+  return std::find(kPhase2Turns.begin(), kPhase2Turns.end(), turn) != kPhase2Turns.end();
+}
+
+// A turn of the same face as the last one, or of the opposite face after its partner, gives
+// nothing a shorter sequence does not.
+constexpr bool Redundant(int face, int previous_face) {
+  if (previous_face == kNoFace) return false;
+  return face == previous_face || (face == previous_face - 3);
+}
+
+class Search {
+ public:
+  Search(const Tables& tables, const CubieCube& cube, int most_turns)
+      : t_(tables), cube_(cube), most_turns_(most_turns) {}
+
+  bool Run() {
+    const int twist = Twist(cube_), flip = Flip(cube_), place = SliceSorted(cube_) / kSlicePerms;
+    for (int length = Phase1Bound(twist, flip, place); length <= most_turns_; ++length) {
+      phase1_length_ = length;
+      if (Phase1(twist, flip, place, 0, kNoFace)) return true;
+    }
+    return false;
+  }
+
+  std::vector<FaceTurn> Turns() const {
+    std::vector<FaceTurn> turns;
+    for (int i = 0; i < found_length_; ++i) turns.push_back(TurnFromIndex(path_[i]));
+    return turns;
+  }
+
+ private:
+  int Phase1Bound(int twist, int flip, int place) const {
+    return std::max({t_.twist_slice_depth[twist * kSlicePlaces + place],
+                     t_.flip_slice_depth[flip * kSlicePlaces + place],
+                     t_.twist_flip_depth[twist * kFlips + flip]});
+  }
+
+  int Phase2Bound(int corner, int edge, int slice) const {
+    return std::max(t_.corner_slice_depth[corner * kSlicePerms + slice],
+                    t_.edge_slice_depth[edge * kSlicePerms + slice]);
+  }
+
+  bool Phase1(int twist, int flip, int place, int depth, int previous_face) {
+    const int left = phase1_length_ - depth;
+    const int bound = Phase1Bound(twist, flip, place);
+    if (bound > left) return false;
+    if (left == 0) {
+      // Ending on a turn phase 2 also has means a shorter phase 1 was tried already.
+      if (depth > 0 && IsPhase2Turn(path_[depth - 1])) return false;
+      return StartPhase2();
+    }
+    for (int turn = 0; turn < kFaceTurns; ++turn) {
+      const int face = turn / 3;
+      if (Redundant(face, previous_face)) continue;
+      path_[depth] = turn;
+      if (Phase1(t_.twist_move[twist][turn], t_.flip_move[flip][turn],
+                 t_.slice_move[place * kSlicePerms][turn] / kSlicePerms, depth + 1, face))
+        return true;
+    }
+    return false;
+  }
+
+  bool StartPhase2() {
+    CubieCube cube = cube_;
+    for (int i = 0; i < phase1_length_; ++i) cube = Turned(cube, TurnFromIndex(path_[i]));
+    const int corner = CornerPerm(cube), edge = UdEdgePerm(cube), slice = SliceSorted(cube);
+    const int budget = most_turns_ - phase1_length_;
+    const int previous = phase1_length_ > 0 ? path_[phase1_length_ - 1] / 3 : kNoFace;
+    for (int length = Phase2Bound(corner, edge, slice); length <= budget; ++length) {
+      total_length_ = phase1_length_ + length;
+      if (Phase2(corner, edge, slice, phase1_length_, previous)) {
+        found_length_ = total_length_;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool Phase2(int corner, int edge, int slice, int depth, int previous_face) {
+    const int left = total_length_ - depth;
+    if (Phase2Bound(corner, edge, slice) > left) return false;
+    if (left == 0) return true;
+    for (int turn : kPhase2Turns) {
+      const int face = turn / 3;
+      if (Redundant(face, previous_face)) continue;
+      path_[depth] = turn;
+      if (Phase2(t_.corner_move[corner][turn], t_.ud_edge_move[edge][turn],
+                 t_.slice_move[slice][turn], depth + 1, face))
+        return true;
+    }
+    return false;
+  }
+
+  const Tables& t_;
+  CubieCube cube_;
+  int most_turns_;
+  int phase1_length_ = 0;
+  int total_length_ = 0;
+  int found_length_ = 0;
+  std::array<int, 32> path_{};
+};
+
+}  // namespace
+
+Solution Solve(const CubieCube& cube, int most_turns) {
+  Solution solution;
+  solution.problem = Check(cube);
+  if (solution.problem != Problem::None) return solution;
+  Search search(EmbeddedTables(), cube, most_turns);
+  solution.found = search.Run();
+  if (solution.found) solution.turns = search.Turns();
+  return solution;
+}
+
+}  // namespace quivane::shortest
