@@ -36,6 +36,11 @@ const std::array<CubieCube, kFaces> kQuarterTurns = {{
      {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 1}},
 }};
 
+const CubieCube kDiagonalTurn = {{URF, DFR, DLF, UFL, UBR, DRB, DBL, ULB},
+                                 {1, 2, 1, 2, 2, 1, 2, 1},
+                                 {UF, FR, DF, FL, UB, BR, DB, BL, UR, DR, DL, UL},
+                                 {1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1}};
+
 template <std::size_t N>
 bool OddPermutation(const std::array<std::uint8_t, N>& p) {
   int inversions = 0;
@@ -88,6 +93,39 @@ CubieCube Turned(const CubieCube& cube, FaceTurn turn) {
 CubieCube Played(CubieCube cube, const std::vector<FaceTurn>& turns) {
   for (FaceTurn turn : turns) cube = Turned(cube, turn);
   return cube;
+}
+
+CubieCube Inverse(const CubieCube& cube) {
+  CubieCube inverse;
+  for (int i = 0; i < kCorners; ++i) {
+    inverse.cp[cube.cp[i]] = static_cast<std::uint8_t>(i);
+    inverse.co[cube.cp[i]] = static_cast<std::uint8_t>((3 - cube.co[i]) % 3);
+  }
+  for (int i = 0; i < kEdges; ++i) {
+    inverse.ep[cube.ep[i]] = static_cast<std::uint8_t>(i);
+    inverse.eo[cube.ep[i]] = cube.eo[i];
+  }
+  return inverse;
+}
+
+const CubieCube& DiagonalTurn() { return kDiagonalTurn; }
+
+CubieCube SeenTurned(const CubieCube& cube) {
+  return Multiply(Multiply(Inverse(kDiagonalTurn), cube), kDiagonalTurn);
+}
+
+Face FaceBack(Face seen) {
+  // A turn t solving the seen cube is the turn S t S^-1 of the cube itself.
+  static const std::array<Face, kFaces> faces = [] {
+    std::array<Face, kFaces> result{};
+    for (int g = 0; g < kFaces; ++g) {
+      const CubieCube back = Multiply(Multiply(kDiagonalTurn, kQuarterTurns[g]), Inverse(kDiagonalTurn));
+      for (int f = 0; f < kFaces; ++f)
+        if (back == kQuarterTurns[f]) result[g] = static_cast<Face>(f);
+    }
+    return result;
+  }();
+  return faces[static_cast<int>(seen)];
 }
 
 Problem Check(const CubieCube& cube) {

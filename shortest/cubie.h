@@ -41,6 +41,14 @@ CubieCube Multiply(const CubieCube& first, const CubieCube& then);
 const CubieCube& QuarterTurn(Face face);
 CubieCube Turned(const CubieCube& cube, FaceTurn turn);
 CubieCube Played(CubieCube cube, const std::vector<FaceTurn>& turns);
+CubieCube Inverse(const CubieCube& cube);
+
+// The whole cube turned a third about the URF-DBL diagonal: conjugating by it makes the R-L and
+// F-B axes play the part of U-D, so the search can start from three axes.
+const CubieCube& DiagonalTurn();
+// The cube seen after the diagonal turn, and the face that a face of that view is on the cube.
+CubieCube SeenTurned(const CubieCube& cube);
+Face FaceBack(Face seen);
 
 // Why a set of pieces is no cube; None for a cube that face turns can solve.
 enum class Problem : std::uint8_t { None, BadPieces, TwistedCorner, FlippedEdge, Parity };

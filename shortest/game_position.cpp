@@ -102,6 +102,22 @@ GamePosition FromStickers(const StickerGrid& grid) {
   return position;
 }
 
+StickerGrid ToStickers(const CubieCube& cube) {
+  StickerGrid grid{};
+  const auto paint = [&](Facelet facelet, Face colour_face) {
+    grid[kGameFace[static_cast<int>(facelet.face)]][facelet.index] =
+        kGameFace[static_cast<int>(colour_face)];
+  };
+  for (int f = 0; f < kFaces; ++f) grid[kGameFace[f]][4] = kGameFace[f];
+  for (int slot = 0; slot < kCorners; ++slot)
+    for (int i = 0; i < 3; ++i)
+      paint(kCornerFacelets[slot][(i + cube.co[slot]) % 3], kCornerFacelets[cube.cp[slot]][i].face);
+  for (int slot = 0; slot < kEdges; ++slot)
+    for (int i = 0; i < 2; ++i)
+      paint(kEdgeFacelets[slot][(i + cube.eo[slot]) % 2], kEdgeFacelets[cube.ep[slot]][i].face);
+  return grid;
+}
+
 std::vector<int> MoveCodes(const std::vector<FaceTurn>& turns) {
   std::vector<int> codes;
   for (FaceTurn turn : turns) {

@@ -16,6 +16,8 @@ struct GamePosition {
 };
 
 GamePosition FromStickers(const StickerGrid& grid);
+// The grid of a cube in the home orientation (face f's centre has colour f).
+StickerGrid ToStickers(const CubieCube& cube);
 
 // Quarter turns of outer layers; a half turn is two.
 std::vector<int> MoveCodes(const std::vector<FaceTurn>& turns);

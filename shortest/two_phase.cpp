@@ -26,11 +26,21 @@ class Search {
   Search(const Tables& tables, const CubieCube& cube, int most_turns)
       : t_(tables), cube_(cube), most_turns_(most_turns) {}
 
+  // Phase-1 lengths grow in step over six views of the cube: seen from each of three axes, and
+  // its inverse from each; each view has its own phase-1 solutions, so short totals come sooner.
   bool Run() {
-    const int twist = Twist(cube_), flip = Flip(cube_), place = SliceSorted(cube_) / kSlicePerms;
-    for (int length = Phase1Bound(twist, flip, place); length <= most_turns_; ++length) {
+    views_[0] = cube_;
+    for (int r = 1; r < 3; ++r) views_[r] = SeenTurned(views_[r - 1]);
+    for (int r = 0; r < 3; ++r) views_[r + 3] = Inverse(views_[r]);
+    for (int length = 0; length <= most_turns_; ++length) {
       phase1_length_ = length;
-      if (Phase1(twist, flip, place, 0, kNoFace)) return true;
+      for (view_ = 0; view_ < kViews; ++view_) {
+        const CubieCube& view = views_[view_];
+        const int twist = Twist(view), flip = Flip(view);
+        const int place = SliceSorted(view) / kSlicePerms;
+        if (Phase1Bound(twist, flip, place) > length) continue;
+        if (Phase1(twist, flip, place, 0, kNoFace)) return true;
+      }
     }
     return false;
   }
@@ -38,6 +48,12 @@ class Search {
   std::vector<FaceTurn> Turns() const {
     std::vector<FaceTurn> turns;
     for (int i = 0; i < found_length_; ++i) turns.push_back(TurnFromIndex(path_[i]));
+    if (view_ >= 3) {
+      std::reverse(turns.begin(), turns.end());
+      for (FaceTurn& turn : turns) turn.quarters = 4 - turn.quarters;
+    }
+    for (int r = 0; r < view_ % 3; ++r)
+      for (FaceTurn& turn : turns) turn.face = FaceBack(turn.face);
     return turns;
   }
 
@@ -74,7 +90,7 @@ class Search {
   }
 
   bool StartPhase2() {
-    CubieCube cube = cube_;
+    CubieCube cube = views_[view_];
     for (int i = 0; i < phase1_length_; ++i) cube = Turned(cube, TurnFromIndex(path_[i]));
     const int corner = CornerPerm(cube), edge = UdEdgePerm(cube), slice = SliceSorted(cube);
     const int budget = most_turns_ - phase1_length_;
@@ -107,6 +123,9 @@ class Search {
   const Tables& t_;
   CubieCube cube_;
   int most_turns_;
+  static constexpr int kViews = 6;
+  std::array<CubieCube, kViews> views_{};
+  int view_ = 0;
   int phase1_length_ = 0;
   int total_length_ = 0;
   int found_length_ = 0;

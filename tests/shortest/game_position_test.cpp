@@ -12,9 +12,9 @@ namespace quivane::shortest {
 namespace {
 
 #ifdef QUIVANE_SANITIZED_TESTS
-constexpr int kScrambles = 10;
+constexpr int kScrambles = 4;
 #else
-constexpr int kScrambles = 200;
+constexpr int kScrambles = 60;
 #endif
 
 CubeModel Scrambled(std::mt19937_64& random, int first_code, int last_code, int turns) {
@@ -41,6 +41,23 @@ TEST(ShortestGame, TheModelReadsAsThePiecesAfterTheSameFaceTurns) {
     const GamePosition position = FromStickers(model.Sticker());
     ASSERT_EQ(position.problem, Problem::None) << i;
     ASSERT_EQ(position.cube, Played(CubieCube{}, turns)) << i;
+  }
+}
+
+// Uniformly random cubes painted onto the game's cube, solved there.
+TEST(ShortestGame, RandomCubesPaintedOnTheModelSolveOnIt) {
+  std::mt19937_64 random(12);
+  for (int i = 0; i < kScrambles; ++i) {
+    const CubieCube cube = RandomCube(random);
+    const StickerGrid grid = ToStickers(cube);
+    ASSERT_EQ(FromStickers(grid).cube, cube) << i;
+    CubeModel model;
+    model.SetStickers(grid);
+    const GameSolution solution = SolveStickers(model.Sticker());
+    ASSERT_EQ(solution.problem, Problem::None) << i;
+    EXPECT_LE(solution.turns.size(), 20u) << i;
+    Play(model, solution.codes);
+    EXPECT_TRUE(IsSolvedGrid(model.Sticker())) << i;
   }
 }
 

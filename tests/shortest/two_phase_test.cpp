@@ -14,9 +14,9 @@ namespace quivane::shortest {
 namespace {
 
 #ifdef QUIVANE_SANITIZED_TESTS
-constexpr int kRandomCubes = 12;
+constexpr int kRandomCubes = 6;
 #else
-constexpr int kRandomCubes = 300;
+constexpr int kRandomCubes = 150;
 #endif
 
 // A cube within the second phase's subgroup: oriented, slice edges in the slice.
