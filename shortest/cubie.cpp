@@ -71,9 +71,21 @@ int Choose(int n, int k) {
 
 CubieCube Multiply(const CubieCube& first, const CubieCube& then) {
   CubieCube result;
+  // Twists 3-5 mark a mirrored cube's corners (a symmetry of the search, never a position).
   for (int i = 0; i < kCorners; ++i) {
     result.cp[i] = first.cp[then.cp[i]];
-    result.co[i] = static_cast<std::uint8_t>((first.co[then.cp[i]] + then.co[i]) % 3);
+    const int a = first.co[then.cp[i]], b = then.co[i];
+    int twist;
+    if (a < 3 && b < 3) {
+      twist = (a + b) % 3;
+    } else if (a < 3) {
+      twist = a + b >= 6 ? a + b - 3 : a + b;
+    } else if (b < 3) {
+      twist = a - b < 3 ? a - b + 3 : a - b;
+    } else {
+      twist = a - b < 0 ? a - b + 3 : a - b;
+    }
+    result.co[i] = static_cast<std::uint8_t>(twist);
   }
   for (int i = 0; i < kEdges; ++i) {
     result.ep[i] = first.ep[then.ep[i]];
@@ -99,7 +111,8 @@ CubieCube Inverse(const CubieCube& cube) {
   CubieCube inverse;
   for (int i = 0; i < kCorners; ++i) {
     inverse.cp[cube.cp[i]] = static_cast<std::uint8_t>(i);
-    inverse.co[cube.cp[i]] = static_cast<std::uint8_t>((3 - cube.co[i]) % 3);
+    inverse.co[cube.cp[i]] =
+        static_cast<std::uint8_t>(cube.co[i] >= 3 ? cube.co[i] : (3 - cube.co[i]) % 3);
   }
   for (int i = 0; i < kEdges; ++i) {
     inverse.ep[cube.ep[i]] = static_cast<std::uint8_t>(i);

@@ -1,6 +1,7 @@
 #include "shortest/tables.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace quivane::shortest {
@@ -57,7 +58,133 @@ void FillDepths(std::array<std::uint8_t, Size>& depth, int second_count, int sta
   }
 }
 
+void FillSymmetryClasses(Tables& t) {
+  // A cube for each flip-and-slice value, found by turning.
+  std::vector<CubieCube> cubes(kFlipSlices);
+  std::vector<bool> seen(kFlipSlices, false);
+  std::vector<int> queue{0};
+  seen[0] = true;
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    for (int turn = 0; turn < kFaceTurns; ++turn) {
+      const CubieCube moved = Turned(cubes[queue[next]], TurnFromIndex(turn));
+      const int value = FlipSlice(moved);
+      if (!seen[value]) {
+        seen[value] = true;
+        cubes[value] = moved;
+        queue.push_back(value);
+      }
+    }
+  }
+  std::vector<bool> done(kFlipSlices, false);
+  int classes = 0;
+  for (int value = 0; value < kFlipSlices; ++value) {
+    if (done[value]) continue;
+    if (classes == kFlipSliceClasses) std::abort();
+    t.class_flipslice[classes] = static_cast<std::uint32_t>(value);
+    t.class_stabiliser[classes] = 0;
+    for (int s = 0; s < kSymmetries; ++s) {
+      const int image = FlipSlice(Conjugated(cubes[value], s));
+      if (image == value) t.class_stabiliser[classes] |= static_cast<std::uint16_t>(1u << s);
+      if (done[image]) continue;
+      done[image] = true;
+      t.flipslice_class[image] = static_cast<std::uint16_t>(classes);
+      t.flipslice_symmetry[image] = static_cast<std::uint8_t>(InverseSymmetry(s));
+    }
+    ++classes;
+  }
+  if (classes != kFlipSliceClasses) std::abort();
+
+  std::vector<CubieCube> twisted(kTwists);
+  std::vector<bool> twist_seen(kTwists, false);
+  std::vector<int> twist_queue{0};
+  twist_seen[0] = true;
+  for (std::size_t next = 0; next < twist_queue.size(); ++next) {
+    const int value = twist_queue[next];
+    for (int s = 0; s < kSymmetries; ++s)
+      t.twist_conjugated[value][s] = static_cast<std::uint16_t>(Twist(Conjugated(twisted[value], s)));
+    for (int turn = 0; turn < kFaceTurns; ++turn) {
+      const CubieCube moved = Turned(twisted[value], TurnFromIndex(turn));
+      const int target = Twist(moved);
+      if (!twist_seen[target]) {
+        twist_seen[target] = true;
+        twisted[target] = moved;
+        twist_queue.push_back(target);
+      }
+    }
+  }
+}
+
+// Breadth-first over classes and twists: outwards while few are known, then, once most are,
+// inwards from each unknown one to a neighbour on the last level.
+void FillPhase1(Tables& t) {
+  FillSymmetryClasses(t);
+  constexpr std::uint8_t kUnknown = 0xff;
+  std::vector<std::uint8_t> depth(Tables::kPhase1Entries, kUnknown);
+  std::size_t known = 0;
+  const auto set = [&](std::size_t index, std::uint8_t value) {
+    const std::size_t cls = index / kTwists;
+    const int twist = static_cast<int>(index % kTwists);
+    for (int s = 0; s < kSymmetries; ++s) {
+      if (!(t.class_stabiliser[cls] >> s & 1)) continue;
+      const std::size_t same = cls * kTwists + t.twist_conjugated[twist][s];
+      if (depth[same] == kUnknown) {
+        depth[same] = value;
+        ++known;
+      }
+    }
+  };
+  const auto neighbour = [&](std::size_t index, int turn) {
+    const int flipslice = static_cast<int>(t.class_flipslice[index / kTwists]);
+    const int twist = static_cast<int>(index % kTwists);
+    return t.Phase1Index(t.twist_move[twist][turn], t.FlipSliceMove(flipslice, turn));
+  };
+  set(0, 0);
+  for (std::uint8_t level = 0;; ++level) {
+    const std::size_t before = known;
+    const auto next = static_cast<std::uint8_t>(level + 1);
+    if (known < Tables::kPhase1Entries / 4) {
+      for (std::size_t i = 0; i < Tables::kPhase1Entries; ++i) {
+        if (depth[i] != level) continue;
+        for (int turn = 0; turn < kFaceTurns; ++turn) {
+          const std::size_t j = neighbour(i, turn);
+          if (depth[j] == kUnknown) set(j, next);
+        }
+      }
+    } else {
+      for (std::size_t i = 0; i < Tables::kPhase1Entries; ++i) {
+        if (depth[i] != kUnknown) continue;
+        for (int turn = 0; turn < kFaceTurns; ++turn) {
+          if (depth[neighbour(i, turn)] == level) {
+            set(i, next);
+            break;
+          }
+        }
+      }
+    }
+    if (known == before) break;
+  }
+  t.phase1_depth_mod3.fill(0);
+  for (std::size_t i = 0; i < Tables::kPhase1Entries; ++i)
+    t.phase1_depth_mod3[i / 4] |= static_cast<std::uint8_t>(depth[i] % 3 << (i % 4 * 2));
+}
+
 }  // namespace
+
+int Tables::Phase1Depth(int twist, int flipslice) const {
+  int depth = 0;
+  while (twist != 0 || flipslice != 0) {
+    const int below = (Phase1DepthMod3(twist, flipslice) + 2) % 3;
+    int turn = 0;
+    while (turn < kFaceTurns &&
+           Phase1DepthMod3(twist_move[twist][turn], FlipSliceMove(flipslice, turn)) != below)
+      ++turn;
+    if (turn == kFaceTurns || depth > kFaceTurns) return -1;  // tables that are not distances
+    flipslice = FlipSliceMove(flipslice, turn);
+    twist = twist_move[twist][turn];
+    ++depth;
+  }
+  return depth;
+}
 
 std::unique_ptr<Tables> BuildTables() {
   auto tables = std::make_unique<Tables>();
@@ -68,23 +195,7 @@ std::unique_ptr<Tables> BuildTables() {
   FillMoveTable(t.corner_move, CornerPerm, false);
   FillMoveTable(t.ud_edge_move, UdEdgePerm, true);
 
-  std::array<int, kFaceTurns> all{};
-  for (int i = 0; i < kFaceTurns; ++i) all[i] = i;
-  const auto slice_place = [&](int slice_place_value, int turn) {
-    return t.slice_move[slice_place_value * kSlicePerms][turn] / kSlicePerms;
-  };
-  FillDepths(t.twist_slice_depth, kSlicePlaces, 0, all.data(), kFaceTurns,
-             [&](int twist, int place, int turn) {
-               return t.twist_move[twist][turn] * kSlicePlaces + slice_place(place, turn);
-             });
-  FillDepths(t.flip_slice_depth, kSlicePlaces, 0, all.data(), kFaceTurns,
-             [&](int flip, int place, int turn) {
-               return t.flip_move[flip][turn] * kSlicePlaces + slice_place(place, turn);
-             });
-  FillDepths(t.twist_flip_depth, kFlips, 0, all.data(), kFaceTurns,
-             [&](int twist, int flip, int turn) {
-               return t.twist_move[twist][turn] * kFlips + t.flip_move[flip][turn];
-             });
+  FillPhase1(t);
   FillDepths(t.corner_slice_depth, kSlicePerms, 0, kPhase2Turns.data(), kPhase2Turns.size(),
              [&](int corner, int slice, int turn) {
                return t.corner_move[corner][turn] * kSlicePerms + t.slice_move[slice][turn];

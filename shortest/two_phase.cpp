@@ -32,14 +32,14 @@ class Search {
     views_[0] = cube_;
     for (int r = 1; r < 3; ++r) views_[r] = SeenTurned(views_[r - 1]);
     for (int r = 0; r < 3; ++r) views_[r + 3] = Inverse(views_[r]);
+    for (int v = 0; v < kViews; ++v)
+      view_distance_[v] = t_.Phase1Depth(Twist(views_[v]), FlipSlice(views_[v]));
     for (int length = 0; length <= most_turns_; ++length) {
       phase1_length_ = length;
       for (view_ = 0; view_ < kViews; ++view_) {
+        if (view_distance_[view_] > length) continue;
         const CubieCube& view = views_[view_];
-        const int twist = Twist(view), flip = Flip(view);
-        const int place = SliceSorted(view) / kSlicePerms;
-        if (Phase1Bound(twist, flip, place) > length) continue;
-        if (Phase1(twist, flip, place, 0, kNoFace)) return true;
+        if (Phase1(Twist(view), FlipSlice(view), view_distance_[view_], 0, kNoFace)) return true;
       }
     }
     return false;
@@ -58,21 +58,15 @@ class Search {
   }
 
  private:
-  int Phase1Bound(int twist, int flip, int place) const {
-    return std::max({t_.twist_slice_depth[twist * kSlicePlaces + place],
-                     t_.flip_slice_depth[flip * kSlicePlaces + place],
-                     t_.twist_flip_depth[twist * kFlips + flip]});
-  }
-
   int Phase2Bound(int corner, int edge, int slice) const {
     return std::max(t_.corner_slice_depth[corner * kSlicePerms + slice],
                     t_.edge_slice_depth[edge * kSlicePerms + slice]);
   }
 
-  bool Phase1(int twist, int flip, int place, int depth, int previous_face) {
+  // distance: the exact number of turns from here to the subgroup.
+  bool Phase1(int twist, int flipslice, int distance, int depth, int previous_face) {
     const int left = phase1_length_ - depth;
-    const int bound = Phase1Bound(twist, flip, place);
-    if (bound > left) return false;
+    if (distance > left) return false;
     if (left == 0) {
       // Ending on a turn phase 2 also has means a shorter phase 1 was tried already.
       if (depth > 0 && IsPhase2Turn(path_[depth - 1])) return false;
@@ -81,10 +75,11 @@ class Search {
     for (int turn = 0; turn < kFaceTurns; ++turn) {
       const int face = turn / 3;
       if (Redundant(face, previous_face)) continue;
+      const int next_twist = t_.twist_move[twist][turn];
+      const int next_flipslice = t_.FlipSliceMove(flipslice, turn);
+      const int step = (t_.Phase1DepthMod3(next_twist, next_flipslice) - distance % 3 + 4) % 3 - 1;
       path_[depth] = turn;
-      if (Phase1(t_.twist_move[twist][turn], t_.flip_move[flip][turn],
-                 t_.slice_move[place * kSlicePerms][turn] / kSlicePerms, depth + 1, face))
-        return true;
+      if (Phase1(next_twist, next_flipslice, distance + step, depth + 1, face)) return true;
     }
     return false;
   }
@@ -125,6 +120,7 @@ class Search {
   int most_turns_;
   static constexpr int kViews = 6;
   std::array<CubieCube, kViews> views_{};
+  std::array<int, kViews> view_distance_{};
   int view_ = 0;
   int phase1_length_ = 0;
   int total_length_ = 0;

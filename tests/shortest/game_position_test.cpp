@@ -14,7 +14,7 @@ namespace {
 #ifdef QUIVANE_SANITIZED_TESTS
 constexpr int kScrambles = 4;
 #else
-constexpr int kScrambles = 60;
+constexpr int kScrambles = 100;
 #endif
 
 CubeModel Scrambled(std::mt19937_64& random, int first_code, int last_code, int turns) {

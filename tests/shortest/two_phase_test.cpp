@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "shortest/symmetry.h"
 #include "shortest/tables.h"
 
 namespace quivane::shortest {
@@ -16,7 +17,7 @@ namespace {
 #ifdef QUIVANE_SANITIZED_TESTS
 constexpr int kRandomCubes = 6;
 #else
-constexpr int kRandomCubes = 150;
+constexpr int kRandomCubes = 300;
 #endif
 
 // A cube within the second phase's subgroup: oriented, slice edges in the slice.
@@ -77,21 +78,7 @@ TEST(ShortestTables, PruningDepthsAreExactDistancesOverTheirPairs) {
     std::function<int(int, int)> neighbour;
     bool phase2;
   };
-  const auto place = [&](int p, int m) { return t.slice_move[p * kSlicePerms][m] / kSlicePerms; };
   const std::vector<Case> cases = {
-      {"twist x slice", t.twist_slice_depth.size(), [&](int i) { return t.twist_slice_depth[i]; },
-       [&](int i, int m) {
-         return t.twist_move[i / kSlicePlaces][m] * kSlicePlaces + place(i % kSlicePlaces, m);
-       },
-       false},
-      {"flip x slice", t.flip_slice_depth.size(), [&](int i) { return t.flip_slice_depth[i]; },
-       [&](int i, int m) {
-         return t.flip_move[i / kSlicePlaces][m] * kSlicePlaces + place(i % kSlicePlaces, m);
-       },
-       false},
-      {"twist x flip", t.twist_flip_depth.size(), [&](int i) { return t.twist_flip_depth[i]; },
-       [&](int i, int m) { return t.twist_move[i / kFlips][m] * kFlips + t.flip_move[i % kFlips][m]; },
-       false},
       {"corners x slice", t.corner_slice_depth.size(),
        [&](int i) { return t.corner_slice_depth[i]; },
        [&](int i, int m) {
@@ -123,6 +110,42 @@ TEST(ShortestTables, PruningDepthsAreExactDistancesOverTheirPairs) {
       ASSERT_EQ(c.depth(i), least + 1) << c.name << " " << i;
     }
   }
+}
+
+TEST(ShortestTables, EachSymmetryTakesFaceTurnsToFaceTurns) {
+  for (int s = 0; s < kSymmetries; ++s) {
+    EXPECT_EQ(Multiply(Symmetries()[s], Symmetries()[InverseSymmetry(s)]), CubieCube{}) << s;
+    for (int turn = 0; turn < kFaceTurns; ++turn) {
+      const CubieCube image = Conjugated(Turned(CubieCube{}, TurnFromIndex(turn)), s);
+      bool is_a_turn = false;
+      for (int other = 0; other < kFaceTurns; ++other)
+        is_a_turn = is_a_turn || image == Turned(CubieCube{}, TurnFromIndex(other));
+      EXPECT_TRUE(is_a_turn) << "symmetry " << s << " turn " << turn;
+    }
+  }
+}
+
+// The first phase's distance, kept modulo 3 per symmetry class: zero only at the goal, one more
+// than the least of its neighbours', and the same for every cube of a class.
+TEST(ShortestTables, FirstPhaseDistancesAreExactAndAlikeUnderSymmetry) {
+  const Tables& t = EmbeddedTables();
+  std::mt19937_64 random(13);
+  const auto distance = [&](const CubieCube& c) { return t.Phase1Depth(Twist(c), FlipSlice(c)); };
+  for (int sample = 0; sample < 300; ++sample) {
+    const CubieCube cube = RandomCube(random);
+    const int d = distance(cube);
+    ASSERT_GT(d, 0) << sample;
+    ASSERT_LE(d, 12) << sample;
+    int least = 99;
+    for (int turn = 0; turn < kFaceTurns; ++turn)
+      least = std::min(least, distance(Turned(cube, TurnFromIndex(turn))));
+    ASSERT_EQ(d, least + 1) << sample;
+    for (int s = 0; s < kSymmetries; ++s) ASSERT_EQ(distance(Conjugated(cube, s)), d) << s;
+  }
+  EXPECT_EQ(distance(CubieCube{}), 0);
+  // In the subgroup but not solved: still no turn to make.
+  EXPECT_EQ(distance(Turned(Turned(CubieCube{}, {Face::U, 1}), {Face::R, 2})), 0);
+  EXPECT_EQ(distance(Turned(CubieCube{}, {Face::R, 1})), 1);
 }
 
 TEST(ShortestSolve, RandomCubesSolveInTwentyTurnsOrFewer) {
