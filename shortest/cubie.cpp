@@ -94,7 +94,9 @@ CubieCube Multiply(const CubieCube& first, const CubieCube& then) {
   return result;
 }
 
-const CubieCube& QuarterTurn(Face face) { return kQuarterTurns[static_cast<int>(face)]; }
+const CubieCube& QuarterTurn(Face face) {
+  return kQuarterTurns[static_cast<int>(face)];
+}
 
 CubieCube Turned(const CubieCube& cube, FaceTurn turn) {
   CubieCube result = cube;
@@ -121,7 +123,9 @@ CubieCube Inverse(const CubieCube& cube) {
   return inverse;
 }
 
-const CubieCube& DiagonalTurn() { return kDiagonalTurn; }
+const CubieCube& DiagonalTurn() {
+  return kDiagonalTurn;
+}
 
 CubieCube SeenTurned(const CubieCube& cube) {
   return Multiply(Multiply(Inverse(kDiagonalTurn), cube), kDiagonalTurn);
@@ -132,7 +136,8 @@ Face FaceBack(Face seen) {
   static const std::array<Face, kFaces> faces = [] {
     std::array<Face, kFaces> result{};
     for (int g = 0; g < kFaces; ++g) {
-      const CubieCube back = Multiply(Multiply(kDiagonalTurn, kQuarterTurns[g]), Inverse(kDiagonalTurn));
+      const CubieCube back =
+          Multiply(Multiply(kDiagonalTurn, kQuarterTurns[g]), Inverse(kDiagonalTurn));
       for (int f = 0; f < kFaces; ++f)
         if (back == kQuarterTurns[f]) result[g] = static_cast<Face>(f);
     }
@@ -169,8 +174,10 @@ CubieCube RandomCube(std::mt19937_64& random) {
   if (OddPermutation(cube.cp) != OddPermutation(cube.ep)) std::swap(cube.ep[0], cube.ep[1]);
   std::uniform_int_distribution<int> twist(0, 2), flip(0, 1);
   int twist_sum = 0, flip_sum = 0;
-  for (int i = 0; i < kCorners - 1; ++i) twist_sum += cube.co[i] = static_cast<std::uint8_t>(twist(random));
-  for (int i = 0; i < kEdges - 1; ++i) flip_sum += cube.eo[i] = static_cast<std::uint8_t>(flip(random));
+  for (int i = 0; i < kCorners - 1; ++i)
+    twist_sum += cube.co[i] = static_cast<std::uint8_t>(twist(random));
+  for (int i = 0; i < kEdges - 1; ++i)
+    flip_sum += cube.eo[i] = static_cast<std::uint8_t>(flip(random));
   cube.co[kCorners - 1] = static_cast<std::uint8_t>((3 - twist_sum % 3) % 3);
   cube.eo[kEdges - 1] = static_cast<std::uint8_t>(flip_sum % 2);
   return cube;
@@ -201,8 +208,12 @@ int SliceSorted(const CubieCube& cube) {
   return places * kSlicePerms + Rank(order, 4);
 }
 
-int CornerPerm(const CubieCube& cube) { return Rank(cube.cp, kCorners); }
+int CornerPerm(const CubieCube& cube) {
+  return Rank(cube.cp, kCorners);
+}
 
-int UdEdgePerm(const CubieCube& cube) { return Rank(cube.ep, 8); }
+int UdEdgePerm(const CubieCube& cube) {
+  return Rank(cube.ep, 8);
+}
 
 }  // namespace quivane::shortest

@@ -22,7 +22,9 @@ struct FaceTurn {
   int quarters = 1;
   bool operator==(const FaceTurn&) const = default;
 };
-constexpr int TurnIndex(FaceTurn turn) { return static_cast<int>(turn.face) * 3 + turn.quarters - 1; }
+constexpr int TurnIndex(FaceTurn turn) {
+  return static_cast<int>(turn.face) * 3 + turn.quarters - 1;
+}
 constexpr FaceTurn TurnFromIndex(int index) {
   return {static_cast<Face>(index / 3), index % 3 + 1};
 }
@@ -58,12 +60,12 @@ Problem Check(const CubieCube& cube);
 CubieCube RandomCube(std::mt19937_64& random);
 
 // Coordinates.
-constexpr int kTwists = 2187;         // 3^7
-constexpr int kFlips = 2048;          // 2^11
-constexpr int kSlicePlaces = 495;     // C(12, 4)
-constexpr int kSliceSorted = 11880;   // 495 * 24
-constexpr int kCornerPerms = 40320;   // 8!
-constexpr int kUdEdgePerms = 40320;   // 8!, meaningful once the slice edges are in the slice
+constexpr int kTwists = 2187;        // 3^7
+constexpr int kFlips = 2048;         // 2^11
+constexpr int kSlicePlaces = 495;    // C(12, 4)
+constexpr int kSliceSorted = 11880;  // 495 * 24
+constexpr int kCornerPerms = 40320;  // 8!
+constexpr int kUdEdgePerms = 40320;  // 8!, meaningful once the slice edges are in the slice
 constexpr int kSlicePerms = 24;
 int Twist(const CubieCube& cube);
 int Flip(const CubieCube& cube);

@@ -4,7 +4,8 @@
 asm(".section .rodata\n"
     ".balign 64\n"
     "quivane_shortest_tables:\n"
-    ".incbin \"" QUIVANE_SHORTEST_TABLES "\"\n"
+    ".incbin \"" QUIVANE_SHORTEST_TABLES
+    "\"\n"
     "quivane_shortest_tables_end:\n"
     ".previous\n");
 

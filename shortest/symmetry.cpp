@@ -47,9 +47,13 @@ const Group& TheGroup() {
 
 }  // namespace
 
-const std::array<CubieCube, kSymmetries>& Symmetries() { return TheGroup().elements; }
+const std::array<CubieCube, kSymmetries>& Symmetries() {
+  return TheGroup().elements;
+}
 
-int InverseSymmetry(int symmetry) { return TheGroup().inverse[symmetry]; }
+int InverseSymmetry(int symmetry) {
+  return TheGroup().inverse[symmetry];
+}
 
 CubieCube Conjugated(const CubieCube& cube, int symmetry) {
   const Group& g = TheGroup();

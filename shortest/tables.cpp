@@ -101,7 +101,8 @@ void FillSymmetryClasses(Tables& t) {
   for (std::size_t next = 0; next < twist_queue.size(); ++next) {
     const int value = twist_queue[next];
     for (int s = 0; s < kSymmetries; ++s)
-      t.twist_conjugated[value][s] = static_cast<std::uint16_t>(Twist(Conjugated(twisted[value], s)));
+      t.twist_conjugated[value][s] =
+          static_cast<std::uint16_t>(Twist(Conjugated(twisted[value], s)));
     for (int turn = 0; turn < kFaceTurns; ++turn) {
       const CubieCube moved = Turned(twisted[value], TurnFromIndex(turn));
       const int target = Twist(moved);

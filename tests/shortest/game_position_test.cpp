@@ -62,8 +62,8 @@ TEST(ShortestGame, RandomCubesPaintedOnTheModelSolveOnIt) {
 }
 
 TEST(ShortestGame, HalfTurnsAreTwoQuarterTurnsOfOuterLayers) {
-  const std::vector<int> codes =
-      MoveCodes({{Face::U, 2}, {Face::R, 1}, {Face::F, 3}, {Face::D, 2}, {Face::L, 3}, {Face::B, 1}});
+  const std::vector<int> codes = MoveCodes(
+      {{Face::U, 2}, {Face::R, 1}, {Face::F, 3}, {Face::D, 2}, {Face::L, 3}, {Face::B, 1}});
   ASSERT_EQ(codes.size(), 8u);
   EXPECT_EQ(codes[0], codes[1]);
   EXPECT_EQ(codes[4], codes[5]);
@@ -121,7 +121,9 @@ TEST(ShortestGame, ImpossibleGridsAreNamedNotSolved) {
     std::function<void(StickerGrid&)> spoil;
     Problem expected;
   };
-  const auto at = [](StickerGrid& g, std::pair<int, int> s) -> int& { return g[s.first][s.second]; };
+  const auto at = [](StickerGrid& g, std::pair<int, int> s) -> int& {
+    return g[s.first][s.second];
+  };
   const std::vector<Case> cases = {
       {"twisted corner",
        [&](StickerGrid& g) {

@@ -55,8 +55,8 @@ TEST(ShortestTables, EveryMoveTableAgreesWithTurningThePieces) {
     for (int sample = 0; sample < 200; ++sample) {
       const CubieCube cube = c.phase2 ? RandomPhase2Cube(random) : RandomCube(random);
       for (int turn = 0; turn < kFaceTurns; ++turn) {
-        if (c.phase2 && std::find(kPhase2Turns.begin(), kPhase2Turns.end(), turn) ==
-                            kPhase2Turns.end())
+        if (c.phase2 &&
+            std::find(kPhase2Turns.begin(), kPhase2Turns.end(), turn) == kPhase2Turns.end())
           continue;
         ASSERT_EQ(c.table(c.coordinate(cube), turn),
                   c.coordinate(Turned(cube, TurnFromIndex(turn))))
@@ -82,14 +82,12 @@ TEST(ShortestTables, PruningDepthsAreExactDistancesOverTheirPairs) {
       {"corners x slice", t.corner_slice_depth.size(),
        [&](int i) { return t.corner_slice_depth[i]; },
        [&](int i, int m) {
-         return t.corner_move[i / kSlicePerms][m] * kSlicePerms +
-                t.slice_move[i % kSlicePerms][m];
+         return t.corner_move[i / kSlicePerms][m] * kSlicePerms + t.slice_move[i % kSlicePerms][m];
        },
        true},
       {"edges x slice", t.edge_slice_depth.size(), [&](int i) { return t.edge_slice_depth[i]; },
        [&](int i, int m) {
-         return t.ud_edge_move[i / kSlicePerms][m] * kSlicePerms +
-                t.slice_move[i % kSlicePerms][m];
+         return t.ud_edge_move[i / kSlicePerms][m] * kSlicePerms + t.slice_move[i % kSlicePerms][m];
        },
        true},
   };
@@ -100,8 +98,8 @@ TEST(ShortestTables, PruningDepthsAreExactDistancesOverTheirPairs) {
       const int i = sample == 0 ? 0 : index(random);
       int least = 255;
       for (int turn = 0; turn < kFaceTurns; ++turn) {
-        if (c.phase2 && std::find(kPhase2Turns.begin(), kPhase2Turns.end(), turn) ==
-                            kPhase2Turns.end())
+        if (c.phase2 &&
+            std::find(kPhase2Turns.begin(), kPhase2Turns.end(), turn) == kPhase2Turns.end())
           continue;
         least = std::min(least, c.depth(c.neighbour(i, turn)));
       }
@@ -186,12 +184,12 @@ TEST(ShortestSolve, ACubeThatCannotBeSolvedIsRefusedAndNamed) {
     Problem expected;
   };
   const std::vector<Case> cases = {
-      {"twisted corner", [](CubieCube& c) { c.co[3] = static_cast<std::uint8_t>((c.co[3] + 1) % 3); },
+      {"twisted corner",
+       [](CubieCube& c) { c.co[3] = static_cast<std::uint8_t>((c.co[3] + 1) % 3); },
        Problem::TwistedCorner},
       {"flipped edge", [](CubieCube& c) { c.eo[5] ^= 1; }, Problem::FlippedEdge},
       {"two edges exchanged", [](CubieCube& c) { std::swap(c.ep[2], c.ep[9]); }, Problem::Parity},
-      {"two corners exchanged", [](CubieCube& c) { std::swap(c.cp[0], c.cp[6]); },
-       Problem::Parity},
+      {"two corners exchanged", [](CubieCube& c) { std::swap(c.cp[0], c.cp[6]); }, Problem::Parity},
       {"a corner twice", [](CubieCube& c) { c.cp[1] = c.cp[2]; }, Problem::BadPieces},
       {"an edge twice", [](CubieCube& c) { c.ep[0] = c.ep[11]; }, Problem::BadPieces},
   };
