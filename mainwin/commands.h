@@ -27,7 +27,12 @@ constexpr unsigned kJapaneseCommand      = 302;
 constexpr unsigned kUndoCommand          = 303;
 constexpr unsigned kRedoCommand          = 304;
 constexpr unsigned kBannerCommand        = 305;
+constexpr unsigned kFewestMovesCommand   = 306;
+constexpr unsigned kStopCommand          = 307;
+constexpr unsigned kHintCommand          = 308;
+constexpr unsigned kClockCommand         = 309;
 constexpr unsigned kButtonTipsCommand    = 310;
+constexpr unsigned kStatisticsCommand    = 311;
 // Lays out the cube view. The main window posts it to itself from its setup, so that the
 // layout runs once the frame has given it its first size, after every window exists.
 constexpr unsigned kLayoutCommand        = 222;
