@@ -64,7 +64,7 @@ void BM_FewestTurns1000(benchmark::State& state) {
     benchmark::DoNotOptimize(first_solution);
 
     std::vector<double> times;
-    double turns = 0, worst_turns = 0;
+    double turns = 0, worst_turns = 0, worst_nodes = 0;
     bool all_solved = true;
     for (const CubieCube& cube : cubes) {
       const auto start = std::chrono::steady_clock::now();
@@ -73,6 +73,7 @@ void BM_FewestTurns1000(benchmark::State& state) {
       all_solved = all_solved && solution.found && Played(cube, solution.turns) == CubieCube{};
       turns += static_cast<double>(solution.turns.size());
       worst_turns = std::max(worst_turns, static_cast<double>(solution.turns.size()));
+      worst_nodes = std::max(worst_nodes, static_cast<double>(solution.nodes));
     }
     if (!all_solved) state.SkipWithError("a solution did not solve its cube");
     state.counters["median_ms"] = Quantile(times, 0.5);
@@ -80,6 +81,9 @@ void BM_FewestTurns1000(benchmark::State& state) {
     state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
     state.counters["mean_turns"] = turns / kPositions;
     state.counters["worst_turns"] = worst_turns;
+    // How far the hardest position stays from the point where the search gives up.
+    state.counters["worst_nodes"] = worst_nodes;
+    state.counters["budget_over_worst"] = static_cast<double>(kNodeBudget) / worst_nodes;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["max_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -23,8 +23,8 @@ constexpr bool Redundant(int face, int previous_face) {
 
 class Search {
  public:
-  Search(const Tables& tables, const CubieCube& cube, int most_turns)
-      : t_(tables), cube_(cube), most_turns_(most_turns) {}
+  Search(const Tables& tables, const CubieCube& cube, int most_turns, std::int64_t node_budget)
+      : t_(tables), cube_(cube), most_turns_(most_turns), node_budget_(node_budget) {}
 
   // Phase-1 lengths grow in step over six views of the cube: seen from each of three axes, and
   // its inverse from each; each view has its own phase-1 solutions, so short totals come sooner.
@@ -44,6 +44,9 @@ class Search {
     }
     return false;
   }
+
+  bool GaveUp() const { return nodes_ > node_budget_; }
+  std::int64_t Nodes() const { return nodes_; }
 
   std::vector<FaceTurn> Turns() const {
     std::vector<FaceTurn> turns;
@@ -65,6 +68,8 @@ class Search {
 
   // distance: the exact number of turns from here to the subgroup.
   bool Phase1(int twist, int flipslice, int distance, int depth, int previous_face) {
+    // Once spent, every node fails at once, so the search unwinds in a few steps per level.
+    if (++nodes_ > node_budget_) return false;
     const int left = phase1_length_ - depth;
     if (distance > left) return false;
     if (left == 0) {
@@ -101,6 +106,7 @@ class Search {
   }
 
   bool Phase2(int corner, int edge, int slice, int depth, int previous_face) {
+    if (++nodes_ > node_budget_) return false;
     const int left = total_length_ - depth;
     if (Phase2Bound(corner, edge, slice) > left) return false;
     if (left == 0) return true;
@@ -118,6 +124,8 @@ class Search {
   const Tables& t_;
   CubieCube cube_;
   int most_turns_;
+  std::int64_t node_budget_;
+  std::int64_t nodes_ = 0;
   static constexpr int kViews = 6;
   std::array<CubieCube, kViews> views_{};
   std::array<int, kViews> view_distance_{};
@@ -130,13 +138,33 @@ class Search {
 
 }  // namespace
 
-Solution Solve(const CubieCube& cube, int most_turns) {
+Solution Solve(const CubieCube& cube, int most_turns, std::int64_t node_budget) {
   Solution solution;
   solution.problem = Check(cube);
   if (solution.problem != Problem::None) return solution;
-  Search search(EmbeddedTables(), cube, most_turns);
+  return SolveUnchecked(cube, most_turns, node_budget);
+}
+
+Solution SolveUnchecked(const CubieCube& cube, int most_turns, std::int64_t node_budget,
+                        std::int64_t any_cube_budget) {
+  Solution solution;
+  Search search(EmbeddedTables(), cube, most_turns, node_budget);
   solution.found = search.Run();
-  if (solution.found) solution.turns = search.Turns();
+  solution.nodes = search.Nodes();
+  if (!solution.found && search.GaveUp()) {
+    Search any(EmbeddedTables(), cube, kAnyCubeTurns, any_cube_budget);
+    solution.found = any.Run();
+    solution.nodes += any.Nodes();
+    solution.searchFailed = !solution.found;
+    if (solution.found) solution.turns = any.Turns();
+  } else if (solution.found) {
+    solution.turns = search.Turns();
+  }
+  if (solution.found && Played(cube, solution.turns) != CubieCube{}) {
+    solution.found = false;
+    solution.searchFailed = true;
+    solution.turns.clear();
+  }
   return solution;
 }
 

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include "shortest/symmetry.h"
 #include "shortest/tables.h"
@@ -200,6 +205,86 @@ TEST(ShortestSolve, ACubeThatCannotBeSolvedIsRefusedAndNamed) {
     EXPECT_EQ(solution.problem, c.expected) << c.name;
     EXPECT_FALSE(solution.found) << c.name;
     EXPECT_TRUE(solution.turns.empty()) << c.name;
+  }
+}
+
+// The search on a worker, so that one without end fails the test rather than hanging the run.
+std::optional<Solution> WithinSeconds(int seconds, std::function<Solution()> search) {
+  auto promise = std::make_shared<std::promise<Solution>>();
+  std::future<Solution> result = promise->get_future();
+  std::thread([promise, search] { promise->set_value(search()); }).detach();
+  if (result.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready)
+    return std::nullopt;
+  return result.get();
+}
+
+#ifdef QUIVANE_SANITIZED_TESTS
+constexpr std::int64_t kTestBudget = 2'000'000, kTestAnyCubeBudget = 2'000'000;
+constexpr int kSearchSeconds = 120;
+#else
+constexpr std::int64_t kTestBudget = kNodeBudget, kTestAnyCubeBudget = kAnyCubeNodeBudget;
+constexpr int kSearchSeconds = 30;
+#endif
+
+// Cubes the check refuses, given to the search behind it: each comes back refused within its
+// budget, never as turns and never after a search without end.
+TEST(ShortestSolve, TheSearchAloneRefusesACubeNoTurnsSolveWithinItsBudget) {
+  std::mt19937_64 random(17);
+  const CubieCube base = RandomCube(random);
+  struct Case {
+    const char* name;
+    std::function<void(CubieCube&)> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"two corners exchanged", [](CubieCube& c) { std::swap(c.cp[0], c.cp[6]); }},
+      {"two edges exchanged", [](CubieCube& c) { std::swap(c.ep[2], c.ep[9]); }},
+      // The last corner's twist and the last edge's flip are in no coordinate: the turns found
+      // for the rest leave them wrong.
+      {"last corner twisted", [](CubieCube& c) { c.co[7] = (c.co[7] + 1) % 3; }},
+      {"last edge flipped", [](CubieCube& c) { c.eo[11] ^= 1; }},
+      {"first corner twisted", [](CubieCube& c) { c.co[0] = (c.co[0] + 2) % 3; }},
+  };
+  for (const Case& c : cases) {
+    CubieCube cube = base;
+    c.spoil(cube);
+    ASSERT_NE(Check(cube), Problem::None) << c.name;
+    const std::optional<Solution> solution = WithinSeconds(kSearchSeconds, [cube] {
+      return SolveUnchecked(cube, kMostTurns, kTestBudget, kTestAnyCubeBudget);
+    });
+    ASSERT_TRUE(solution.has_value()) << c.name << ": no answer in " << kSearchSeconds << " s";
+    EXPECT_FALSE(solution->found) << c.name;
+    EXPECT_TRUE(solution->searchFailed) << c.name;
+    EXPECT_TRUE(solution->turns.empty()) << c.name;
+    // Past its budget a search only unwinds: a few hundred nodes more, counted but not searched.
+    EXPECT_LE(solution->nodes, kTestBudget + kTestAnyCubeBudget + 2'000) << c.name;
+  }
+}
+
+// Past the budget of the 20-turn search a solvable cube still gets a solution, a longer one;
+// the superflip is such a cube.
+TEST(ShortestSolve, ACubeTooHardForTheBudgetGetsALongerSolutionNotARefusal) {
+  CubieCube superflip;
+  superflip.eo.fill(1);
+  std::mt19937_64 random(23);
+  struct Case {
+    const char* name;
+    CubieCube cube;
+    std::int64_t budget;
+  };
+  const std::vector<Case> cases = {
+      {"superflip", superflip, kTestBudget},
+      {"random cube, a budget of one node", RandomCube(random), 1},
+      {"another, a budget of a thousand", RandomCube(random), 1000},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Solution> solution = WithinSeconds(kSearchSeconds, [&c] {
+      return SolveUnchecked(c.cube, kMostTurns, c.budget, kTestAnyCubeBudget);
+    });
+    ASSERT_TRUE(solution.has_value()) << c.name;
+    ASSERT_TRUE(solution->found) << c.name;
+    EXPECT_FALSE(solution->searchFailed) << c.name;
+    EXPECT_LE(solution->turns.size(), static_cast<std::size_t>(kAnyCubeTurns)) << c.name;
+    EXPECT_EQ(Played(c.cube, solution->turns), CubieCube{}) << c.name;
   }
 }
 
