@@ -343,6 +343,14 @@ int PieceOfCell(GridCell cell) {
   return -1;
 }
 
+std::optional<GridPlacement> PlacePieces(const StickerGrid& grid) {
+  const Reading reading = Read(grid);
+  if (!reading.frame || !Whole(reading, 0, kCornerPieces) ||
+      !Whole(reading, kCornerPieces, kGridPieces))
+    return std::nullopt;
+  return GridPlacement{reading.identity, reading.turn};
+}
+
 bool GridCheck::Has(GridFaultKind kind) const {
   return std::ranges::any_of(faults, [kind](const GridFault& f) { return f.kind == kind; });
 }

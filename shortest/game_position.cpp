@@ -1,45 +1,94 @@
 #include "shortest/game_position.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace quivane::shortest {
 namespace {
 
-// The game's face at each of U R F D L B; its sticker rows run as the solver's facelets do.
+// The game's face at each of U R F D L B.
 constexpr std::array<int, kFaces> kGameFace = {4, 1, 0, 2, 3, 5};
 
-struct Facelet {
-  Face face;
-  int index;
+// The solver's corners URF UFL ULB UBR DFR DLF DBL DRB and edges UR UF UL UB DR DF DL DB FR FL BL
+// BR, by the faces they lie on.
+constexpr std::array<std::array<Face, 3>, kCorners> kCornerFaces = {{
+    {Face::U, Face::R, Face::F},
+    {Face::U, Face::F, Face::L},
+    {Face::U, Face::L, Face::B},
+    {Face::U, Face::B, Face::R},
+    {Face::D, Face::F, Face::R},
+    {Face::D, Face::L, Face::F},
+    {Face::D, Face::B, Face::L},
+    {Face::D, Face::R, Face::B},
+}};
+constexpr std::array<std::array<Face, 2>, kEdges> kEdgeFaces = {{
+    {Face::U, Face::R},
+    {Face::U, Face::F},
+    {Face::U, Face::L},
+    {Face::U, Face::B},
+    {Face::D, Face::R},
+    {Face::D, Face::F},
+    {Face::D, Face::L},
+    {Face::D, Face::B},
+    {Face::F, Face::R},
+    {Face::F, Face::L},
+    {Face::B, Face::L},
+    {Face::B, Face::R},
+}};
+
+template <std::size_t N>
+int FaceBits(const std::array<Face, N>& faces) {
+  int bits = 0;
+  for (Face face : faces) bits |= 1 << kGameFace[static_cast<int>(face)];
+  return bits;
+}
+
+int CellBits(const GridPiece& piece) {
+  int bits = 0;
+  for (int s = 0; s < piece.stickers; ++s) bits |= 1 << piece.cells[s].face;
+  return bits;
+}
+
+// The grid check's piece at each of the solver's corners, then edges, and back.
+struct PieceMap {
+  std::array<int, kCorners + kEdges> grid{};
+  std::array<int, kGridPieces> solver{};
 };
+const PieceMap& Pieces() {
+  static const PieceMap map = [] {
+    PieceMap m;
+    for (int g = 0; g < kGridPieces; ++g) {
+      const int bits = CellBits(GridPieces()[g]);
+      for (int k = 0; k < kCorners; ++k)
+        if (FaceBits(kCornerFaces[k]) == bits) m.grid[k] = g;
+      for (int k = 0; k < kEdges; ++k)
+        if (FaceBits(kEdgeFaces[k]) == bits) m.grid[kCorners + k] = g;
+    }
+    for (int k = 0; k < kCorners + kEdges; ++k)
+      m.solver[m.grid[k]] = k < kCorners ? k : k - kCorners;
+    return m;
+  }();
+  return map;
+}
 
-// Corners URF UFL ULB UBR DFR DLF DBL DRB, each clockwise from its U or D facelet.
-constexpr std::array<std::array<Facelet, 3>, kCorners> kCornerFacelets = {{
-    {{{Face::U, 8}, {Face::R, 0}, {Face::F, 2}}},
-    {{{Face::U, 6}, {Face::F, 0}, {Face::L, 2}}},
-    {{{Face::U, 0}, {Face::L, 0}, {Face::B, 2}}},
-    {{{Face::U, 2}, {Face::B, 0}, {Face::R, 2}}},
-    {{{Face::D, 2}, {Face::F, 8}, {Face::R, 6}}},
-    {{{Face::D, 0}, {Face::L, 8}, {Face::F, 6}}},
-    {{{Face::D, 6}, {Face::B, 8}, {Face::L, 6}}},
-    {{{Face::D, 8}, {Face::R, 8}, {Face::B, 6}}},
-}};
+// The grid check counts a corner's stickers the other way round from the solver's clockwise.
+constexpr int OtherWayRound(int twist) {
+  return (3 - twist) % 3;
+}
 
-// Edges UR UF UL UB DR DF DL DB FR FL BL BR.
-constexpr std::array<std::array<Facelet, 2>, kEdges> kEdgeFacelets = {{
-    {{{Face::U, 5}, {Face::R, 1}}},
-    {{{Face::U, 7}, {Face::F, 1}}},
-    {{{Face::U, 3}, {Face::L, 1}}},
-    {{{Face::U, 1}, {Face::B, 1}}},
-    {{{Face::D, 5}, {Face::R, 7}}},
-    {{{Face::D, 1}, {Face::F, 7}}},
-    {{{Face::D, 3}, {Face::L, 7}}},
-    {{{Face::D, 7}, {Face::B, 7}}},
-    {{{Face::F, 5}, {Face::R, 3}}},
-    {{{Face::F, 3}, {Face::L, 5}}},
-    {{{Face::B, 5}, {Face::L, 3}}},
-    {{{Face::B, 3}, {Face::R, 5}}},
-}};
+// What the grid check found, as the solver names it: the first of twist, flip and parity when
+// those are all, and bad pieces for anything else.
+Problem ProblemOf(const GridCheck& check) {
+  if (check.Possible()) return Problem::None;
+  for (const GridFault& fault : check.faults)
+    if (fault.kind != GridFaultKind::TwistedCorner && fault.kind != GridFaultKind::FlippedEdge &&
+        fault.kind != GridFaultKind::Parity)
+      return Problem::BadPieces;
+  if (check.Has(GridFaultKind::TwistedCorner)) return Problem::TwistedCorner;
+  if (check.Has(GridFaultKind::FlippedEdge)) return Problem::FlippedEdge;
+  return Problem::Parity;
+}
 
 // Game codes for a clockwise and a counter-clockwise quarter turn of U R F D L B.
 constexpr std::array<int, kFaces> kClockwise = {15, 2, 12, 8, 9, 5};
@@ -49,72 +98,44 @@ constexpr std::array<int, kFaces> kCounterClockwise = {6, 11, 3, 17, 0, 14};
 
 GamePosition FromStickers(const StickerGrid& grid) {
   GamePosition position;
-  // Which face each colour belongs to, from the centres.
-  std::array<int, kFaces> face_of_colour;
-  face_of_colour.fill(-1);
-  for (int f = 0; f < kFaces; ++f) {
-    const int colour = grid[kGameFace[f]][4];
-    if (colour < 0 || colour >= kFaces || face_of_colour[colour] != -1) {
-      position.problem = Problem::BadPieces;
-      return position;
-    }
-    face_of_colour[colour] = f;
+  GridCheck check = CheckGrid(grid);
+  position.problem = ProblemOf(check);
+  position.faults = std::move(check.faults);
+  const std::optional<GridPlacement> placement = PlacePieces(grid);
+  if (!placement) return position;
+  const PieceMap& map = Pieces();
+  for (int k = 0; k < kCorners; ++k) {
+    const int g = map.grid[k];
+    position.cube.cp[k] = static_cast<std::uint8_t>(map.solver[placement->piece[g]]);
+    position.cube.co[k] = static_cast<std::uint8_t>(OtherWayRound(placement->turn[g]));
   }
-  const auto face_at = [&](Facelet facelet) {
-    const int colour = grid[kGameFace[static_cast<int>(facelet.face)]][facelet.index];
-    return colour >= 0 && colour < kFaces ? face_of_colour[colour] : -1;
-  };
-  for (int slot = 0; slot < kCorners; ++slot) {
-    std::array<int, 3> faces{};
-    for (int i = 0; i < 3; ++i) faces[i] = face_at(kCornerFacelets[slot][i]);
-    int twist = 0;
-    while (twist < 3 && faces[twist] != static_cast<int>(Face::U) &&
-           faces[twist] != static_cast<int>(Face::D))
-      ++twist;
-    bool recognised = false;
-    for (int piece = 0; piece < kCorners && twist < 3; ++piece) {
-      const auto& home = kCornerFacelets[piece];
-      if (faces[(twist + 1) % 3] == static_cast<int>(home[1].face) &&
-          faces[(twist + 2) % 3] == static_cast<int>(home[2].face) &&
-          faces[twist] == static_cast<int>(home[0].face)) {
-        position.cube.cp[slot] = static_cast<std::uint8_t>(piece);
-        position.cube.co[slot] = static_cast<std::uint8_t>(twist);
-        recognised = true;
-      }
-    }
-    if (!recognised) position.problem = Problem::BadPieces;
+  for (int k = 0; k < kEdges; ++k) {
+    const int g = map.grid[kCorners + k];
+    position.cube.ep[k] = static_cast<std::uint8_t>(map.solver[placement->piece[g]]);
+    position.cube.eo[k] = static_cast<std::uint8_t>(placement->turn[g]);
   }
-  for (int slot = 0; slot < kEdges; ++slot) {
-    const int a = face_at(kEdgeFacelets[slot][0]), b = face_at(kEdgeFacelets[slot][1]);
-    bool recognised = false;
-    for (int piece = 0; piece < kEdges; ++piece) {
-      const int home_a = static_cast<int>(kEdgeFacelets[piece][0].face);
-      const int home_b = static_cast<int>(kEdgeFacelets[piece][1].face);
-      if ((a == home_a && b == home_b) || (a == home_b && b == home_a)) {
-        position.cube.ep[slot] = static_cast<std::uint8_t>(piece);
-        position.cube.eo[slot] = a == home_a ? 0 : 1;
-        recognised = true;
-      }
-    }
-    if (!recognised) position.problem = Problem::BadPieces;
-  }
+  // The two readings of the pieces agree; should they not, the solver's own check has the say.
   if (position.problem == Problem::None) position.problem = Check(position.cube);
   return position;
 }
 
 StickerGrid ToStickers(const CubieCube& cube) {
   StickerGrid grid{};
-  const auto paint = [&](Facelet facelet, Face colour_face) {
-    grid[kGameFace[static_cast<int>(facelet.face)]][facelet.index] =
-        kGameFace[static_cast<int>(colour_face)];
+  for (int f = 0; f < kFaces; ++f) grid[f][4] = f;
+  const PieceMap& map = Pieces();
+  // Colour f is face f's in the solved cube, so a piece's home cells name its colours.
+  const auto paint = [&grid](int place, int piece, int turn) {
+    const GridPiece& at = GridPieces()[place];
+    const GridPiece& home = GridPieces()[piece];
+    for (int s = 0; s < at.stickers; ++s) {
+      const GridCell cell = at.cells[(s + turn) % at.stickers];
+      grid[cell.face][cell.index] = home.cells[s].face;
+    }
   };
-  for (int f = 0; f < kFaces; ++f) grid[kGameFace[f]][4] = kGameFace[f];
-  for (int slot = 0; slot < kCorners; ++slot)
-    for (int i = 0; i < 3; ++i)
-      paint(kCornerFacelets[slot][(i + cube.co[slot]) % 3], kCornerFacelets[cube.cp[slot]][i].face);
-  for (int slot = 0; slot < kEdges; ++slot)
-    for (int i = 0; i < 2; ++i)
-      paint(kEdgeFacelets[slot][(i + cube.eo[slot]) % 2], kEdgeFacelets[cube.ep[slot]][i].face);
+  for (int k = 0; k < kCorners; ++k)
+    paint(map.grid[k], map.grid[cube.cp[k]], OtherWayRound(cube.co[k]));
+  for (int k = 0; k < kEdges; ++k)
+    paint(map.grid[kCorners + k], map.grid[kCorners + cube.ep[k]], cube.eo[k]);
   return grid;
 }
 
@@ -141,8 +162,10 @@ GameSolution SolveStickers(const StickerGrid& grid) {
   GameSolution result;
   const GamePosition position = FromStickers(grid);
   result.problem = position.problem;
+  result.faults = position.faults;
   if (result.problem != Problem::None) return result;
   Solution solution = Solve(position.cube);
+  result.found = solution.found;
   result.turns = std::move(solution.turns);
   result.codes = MoveCodes(result.turns);
   return result;
