@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <random>
+#include <string>
+
+#include "tests/support/impossible_cubes.h"
 
 namespace quivane::shortest {
 namespace {
@@ -55,6 +59,7 @@ TEST(ShortestGame, RandomCubesPaintedOnTheModelSolveOnIt) {
     model.SetStickers(grid);
     const GameSolution solution = SolveStickers(model.Sticker());
     ASSERT_EQ(solution.problem, Problem::None) << i;
+    ASSERT_TRUE(solution.found) << i;
     EXPECT_LE(solution.turns.size(), 20u) << i;
     Play(model, solution.codes);
     EXPECT_TRUE(IsSolvedGrid(model.Sticker())) << i;
@@ -90,6 +95,7 @@ TEST(ShortestGame, PositionsFromEveryKindOfMoveCodeSolveOnTheModel) {
       CubeModel model = Scrambled(random, c.first_code, c.last_code, 40);
       const GameSolution solution = SolveStickers(model.Sticker());
       ASSERT_EQ(solution.problem, Problem::None) << c.name << " " << i;
+      ASSERT_TRUE(solution.found) << c.name << " " << i;
       EXPECT_LE(solution.turns.size(), 20u) << c.name << " " << i;
       Play(model, solution.codes);
       EXPECT_TRUE(IsSolvedGrid(model.Sticker())) << c.name << " " << i;
@@ -104,6 +110,8 @@ TEST(ShortestGame, TheSolvedCubeInAnyOrientationNeedsNoTurn) {
     model.TurnAtOnce(18 + (code + 1) % 6);
     const GameSolution solution = SolveStickers(model.Sticker());
     EXPECT_EQ(solution.problem, Problem::None) << code;
+    EXPECT_TRUE(solution.found) << code;
+    EXPECT_TRUE(solution.faults.empty()) << code;
     EXPECT_TRUE(solution.codes.empty()) << code;
   }
 }
@@ -113,18 +121,27 @@ TEST(ShortestGame, TheSolvedCubeInAnyOrientationNeedsNoTurn) {
 constexpr std::array<std::pair<int, int>, 3> kCorner = {{{0, 8}, {1, 6}, {2, 2}}};
 constexpr std::array<std::pair<int, int>, 2> kEdge = {{{0, 5}, {1, 3}}};
 
+// The fault kinds and the stickers to mark, in order.
+std::vector<std::pair<GridFaultKind, std::vector<GridCell>>> Named(
+    const std::vector<GridFault>& faults) {
+  std::vector<std::pair<GridFaultKind, std::vector<GridCell>>> named;
+  for (const GridFault& f : faults) named.emplace_back(f.kind, f.marked);
+  return named;
+}
+
+// Refused with the grid check's own faults, and the solver's name for the first that matters.
 TEST(ShortestGame, ImpossibleGridsAreNamedNotSolved) {
   std::mt19937_64 random(8);
   const CubeModel scrambled = Scrambled(random, 0, 23, 30);
   struct Case {
-    const char* name;
+    std::string name;
     std::function<void(StickerGrid&)> spoil;
     Problem expected;
   };
   const auto at = [](StickerGrid& g, std::pair<int, int> s) -> int& {
     return g[s.first][s.second];
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"twisted corner",
        [&](StickerGrid& g) {
          const int first = at(g, kCorner[0]);
@@ -142,15 +159,46 @@ TEST(ShortestGame, ImpossibleGridsAreNamedNotSolved) {
          std::swap(g[1][3], g[4][7]);
        },
        Problem::Parity},
+      {"flipped edge and two edges exchanged",
+       [&](StickerGrid& g) {
+         std::swap(g[0][5], g[0][1]);
+         std::swap(g[1][3], g[4][7]);
+         std::swap(at(g, kEdge[0]), at(g, kEdge[1]));
+       },
+       Problem::FlippedEdge},
       {"an edge of one colour twice", [&](StickerGrid& g) { at(g, kEdge[1]) = at(g, kEdge[0]); },
        Problem::BadPieces},
       {"two centres alike", [](StickerGrid& g) { g[5][4] = g[0][4]; }, Problem::BadPieces},
+      {"centres mirrored", [](StickerGrid& g) { std::swap(g[0][4], g[5][4]); }, Problem::BadPieces},
+      {"an edge of one colour twice, the counts kept",
+       [](StickerGrid& g) { g = testing::WithNamelessEdgeAtPosition1(g); }, Problem::BadPieces},
+      {"a corner twice",
+       [](StickerGrid& g) {  // position 8's colours painted over position 2's, in turn
+         g[2][2] = g[4][8];
+         g[1][6] = g[0][2];
+         g[0][8] = g[1][0];
+       },
+       Problem::BadPieces},
   };
+  const std::map<std::string, Problem> shared = {
+      {"twisted corner", Problem::TwistedCorner},
+      {"flipped edge", Problem::FlippedEdge},
+      {"two mirror-image corners", Problem::BadPieces},
+      {"two corners exchanged", Problem::Parity},
+  };
+  for (const testing::ImpossibleChange& c : testing::kImpossibleChanges) {
+    ASSERT_TRUE(shared.contains(c.name)) << c.name;
+    cases.push_back({std::string("shared: ") + c.name, c.change, shared.at(c.name)});
+  }
   for (const Case& c : cases) {
     StickerGrid grid = scrambled.Sticker();
     c.spoil(grid);
     const GameSolution solution = SolveStickers(grid);
     EXPECT_EQ(solution.problem, c.expected) << c.name;
+    const GridCheck check = CheckGrid(grid);
+    ASSERT_FALSE(check.Possible()) << c.name;
+    EXPECT_EQ(Named(solution.faults), Named(check.faults)) << c.name;
+    EXPECT_FALSE(solution.found) << c.name;
     EXPECT_TRUE(solution.codes.empty()) << c.name;
   }
 }
