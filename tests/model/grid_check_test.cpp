@@ -171,6 +171,27 @@ TEST(GridCheck, TheStoredMethodSolvesTheRandomCubes) {
   EXPECT_FALSE(StoredMethodSolves(twisted));
 }
 
+// The impossible cubes other suites share are what their names say, made on any cube.
+TEST(GridCheck, TheSharedImpossibleCubesAreWhatTheirNamesSay) {
+  const std::map<std::string, std::set<Kind>> expected = {
+      {"twisted corner", {Kind::TwistedCorner}},
+      {"flipped edge", {Kind::FlippedEdge}},
+      {"two mirror-image corners", {Kind::ImpossiblePiece, Kind::PieceMissing}},
+      {"two corners exchanged", {Kind::Parity}},
+  };
+  std::mt19937 random(31);
+  for (const testing::ImpossibleChange& c : testing::kImpossibleChanges) {
+    ASSERT_TRUE(expected.contains(c.name)) << c.name;
+    for (int run = 0; run < 50; ++run) {
+      StickerGrid grid = run == 0 ? Solved() : RandomCube(random);
+      c.change(grid);
+      const GridCheck check = CheckGrid(grid);
+      ASSERT_EQ(KindsOf(check), expected.at(c.name))
+          << c.name << ", run " << run << ": " << Describe(check);
+    }
+  }
+}
+
 GridCell Twist(StickerGrid& g, int piece, int times) {
   const auto cells = CellsOfPiece(piece);
   for (int n = 0; n < times; ++n) {

@@ -15,7 +15,7 @@ struct ImpossibleChange {
   void (*change)(StickerGrid&);
 };
 
-inline constexpr std::array<ImpossibleChange, 3> kImpossibleChanges{{
+inline constexpr std::array<ImpossibleChange, 4> kImpossibleChanges{{
     {"twisted corner",
      [](StickerGrid& g) {  // the corner at position 8: stickers 0:2, 1:0, 4:8
        const int t = g[0][2];
@@ -24,11 +24,17 @@ inline constexpr std::array<ImpossibleChange, 3> kImpossibleChanges{{
        g[4][8] = t;
      }},
     {"flipped edge", [](StickerGrid& g) { std::swap(g[0][5], g[1][3]); }},
-    {"two corners exchanged",
-     [](StickerGrid& g) {  // positions 8 and 2, slot by slot: an odd permutation
+    {"two mirror-image corners",
+     [](StickerGrid& g) {  // positions 8 and 2 exchanged face for face: each comes out mirrored
        std::swap(g[0][2], g[0][8]);
        std::swap(g[1][0], g[1][6]);
        std::swap(g[4][8], g[2][2]);
+     }},
+    {"two corners exchanged",
+     [](StickerGrid& g) {  // positions 8 and 2, each read round from its top or bottom sticker
+       std::swap(g[4][8], g[2][2]);
+       std::swap(g[0][2], g[1][6]);
+       std::swap(g[1][0], g[0][8]);
      }},
 }};
 
