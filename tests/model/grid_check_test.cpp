@@ -65,6 +65,20 @@ std::vector<GridCell> CellsOfPiece(int piece) {
   return {p.cells.begin(), p.cells.begin() + p.stickers};
 }
 
+// The solved cube's pieces put in other places and turned there, sticker by sticker in the
+// order of GridPieces().
+StickerGrid Painted(const std::array<int, kGridPieces>& holds,
+                    const std::array<int, kGridPieces>& turn) {
+  StickerGrid grid = Solved();
+  for (int i = 0; i < kGridPieces; ++i) {
+    const GridPiece& at = GridPieces()[i];
+    const GridPiece& piece = GridPieces()[holds[i]];
+    for (int s = 0; s < at.stickers; ++s)
+      At(grid, at.cells[(s + turn[i]) % at.stickers]) = piece.cells[s].face;
+  }
+  return grid;
+}
+
 // A uniformly random cube: any arrangement of the pieces with the parities matching, any
 // twists adding to a whole turn and any flips to an even number, seen in any of the 24
 // orientations the game's whole-cube turns give.
@@ -96,15 +110,8 @@ StickerGrid RandomCube(std::mt19937& random) {
                          : std::uniform_int_distribution<int>(0, ways - 1)(random);
     sum += turn[i];
   }
-  StickerGrid grid = Solved();
-  for (int i = 0; i < kGridPieces; ++i) {
-    const GridPiece& at = GridPieces()[i];
-    const GridPiece& piece = GridPieces()[holds[i]];
-    for (int s = 0; s < at.stickers; ++s)
-      At(grid, at.cells[(s + turn[i]) % at.stickers]) = piece.cells[s].face;
-  }
   CubeModel cube;
-  cube.SetStickers(grid);
+  cube.SetStickers(Painted(holds, turn));
   const int turns = std::uniform_int_distribution<int>(0, 5)(random);
   for (int t = 0; t < turns; ++t)
     cube.TurnAtOnce(std::uniform_int_distribution<int>(18, 23)(random));
@@ -566,6 +573,33 @@ TEST(MendGrid, MendsTwistsFlipsAndParityInTheFewestPieces) {
     if (run < 20) solvedByStoredMethod += StoredMethodSolves(*mended);
   }
   EXPECT_EQ(solvedByStoredMethod, 20);
+}
+
+// Pieces put anywhere, turned any way, read back as put; with a piece twice or the centres
+// mirrored there is nothing to read.
+TEST(PlacePieces, ReadsEachPieceAndItsTurnAsPainted) {
+  std::mt19937 random(41);
+  for (int run = 0; run < 200; ++run) {
+    std::array<int, kGridPieces> holds{}, turn{};
+    for (int i = 0; i < kGridPieces; ++i) holds[i] = i;
+    std::shuffle(holds.begin(), holds.begin() + kCornerPieces, random);
+    std::shuffle(holds.begin() + kCornerPieces, holds.end(), random);
+    for (int i = 0; i < kGridPieces; ++i) turn[i] = RandomIndex(random, i < kCornerPieces ? 3 : 2);
+    const std::optional<GridPlacement> placement = PlacePieces(Painted(holds, turn));
+    ASSERT_TRUE(placement.has_value()) << run;
+    EXPECT_EQ(placement->piece, holds) << run;
+    EXPECT_EQ(placement->turn, turn) << run;
+  }
+  const std::function<void(StickerGrid&)> unreadable[] = {
+      CornerTwice,
+      [](StickerGrid& g) { std::swap(g[0][4], g[5][4]); },
+      [](StickerGrid& g) { g = testing::WithNamelessEdgeAtPosition1(g); },
+  };
+  for (std::size_t i = 0; i < std::size(unreadable); ++i) {
+    StickerGrid grid = Solved();
+    unreadable[i](grid);
+    EXPECT_FALSE(PlacePieces(grid).has_value()) << "case " << i;
+  }
 }
 
 // One fault made in the solved cube, mended with nothing painted since: the solved cube again.
