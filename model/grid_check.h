@@ -82,11 +82,10 @@ struct GridCheck {
 GridCheck CheckGrid(const StickerGrid& grid, std::optional<GridCell> lastPainted = std::nullopt);
 
 // The pieces as the centres name them: for each piece's place, the home piece whose colours it
-// shows and how it is turned there, counted from its sticker on face 2 or 4 (or, for an edge with
-// none, face 0 or 5) in the order above: a corner's twist is the place in that order of the sticker
-// showing such a face's colour, an edge's flip 1 when its first sticker does not. Nothing unless
-// the centres are in a possible arrangement and every piece is there once; the twists, flips and
-// parity may still be wrong.
+// shows, and how it is turned there: a corner's twist is where, in the sticker order above, its
+// sticker of a face-2-or-4 colour stands; an edge's flip is 0 when its first sticker shows its
+// home piece's first colour. Nothing unless the centres are in a possible arrangement and every
+// piece is there once; the twists, flips and parity may still be wrong.
 struct GridPlacement {
   std::array<int, kGridPieces> piece{};
   std::array<int, kGridPieces> turn{};
