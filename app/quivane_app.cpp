@@ -50,9 +50,11 @@ void QuivaneApp::InitMainWindow() {
     game_->Apply(request::LoadFunctions{slots});
 }
 
-// What the main window would write at its end; a failure is not told, as nothing is on screen.
+// What the main window would do at its end; a failure is not told, as nothing is on screen.
 void QuivaneApp::SaveSettingsAtAbruptEnd() {
-  if (mainWindow_ != nullptr) settingsFile_.Write(Options);
+  if (mainWindow_ == nullptr) return;
+  mainWindow_->ProgramEnds();
+  settingsFile_.Write(Options);
 }
 
 // A box shown before the main window exists may pump, and find no view yet.

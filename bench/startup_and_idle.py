@@ -17,7 +17,7 @@ With --against OTHER_BUILD the game of that build ("other") runs too, interleave
 so that one run compares two versions under the same conditions.
 
 Usage: python3 bench/startup_and_idle.py BUILD_DIR [--against OTHER_BUILD] [--bare-from BUILD]
-       [--runs N] [--sizes 600x450,1920x1080,...]
+       [--runs N] [--sizes 600x450,1920x1080,...] [--settings "clock=1,banner=1"]
 """
 
 import argparse
@@ -337,6 +337,8 @@ def main():
                         "have none (the run preset builds no benchmarks)")
     parser.add_argument("--runs", type=int, default=10, help="start-up runs of each program")
     parser.add_argument("--sizes", default=DEFAULT_SIZES, help="window sizes, WxH,WxH,...")
+    parser.add_argument("--settings", default="",
+                        help="more keys of the games' [QUIVANE] section, key=value,key=value")
     args = parser.parse_args()
 
     game_path = game_binary(args.build)
@@ -365,6 +367,7 @@ def main():
         groups = []
         for w, h in parse_sizes(args.sizes):
             settings = f"[QUIVANE]\nx=0\ny=0\ncx={w}\ncy={h}\ndialog=0\n"
+            settings += "".join(f"{kv}\n" for kv in args.settings.split(",") if kv)
             games = [Program("game", [game_path], "QuivaneChild", display, scratch, (w, h),
                              settings)]
             if other_path:

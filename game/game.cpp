@@ -499,6 +499,11 @@ Outcome Game::Handle(const request::PauseChanged& r) {
   return Outcome::Acted();
 }
 
+Outcome Game::Handle(const request::ProgramEnds&) {
+  solves_.ProgramEnds();
+  return Outcome::Acted();
+}
+
 Outcome Game::RestorePosition(const CubeModel::Position& position) {
   cube_.RestorePosition(position);
   committed_ = position;

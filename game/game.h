@@ -24,9 +24,10 @@ namespace quivane {
 class Game {
  public:
   // `options` gives the turn resolution in force whenever a turn starts.
-  // `clock` times the player's solves.
-  explicit Game(const Settings& options, SolveClock clock = SteadyMilliseconds)
-      : options_(options), solves_(std::move(clock)) {
+  // `clock` times the player's solves, `wallClock` dates them.
+  explicit Game(const Settings& options, SolveClock clock = SteadyMilliseconds,
+                SolveClock wallClock = UnixMilliseconds)
+      : options_(options), solves_(std::move(clock), std::move(wallClock)) {
     state_.Turn.StepAngle = options_.Resolution().DegreesPerTick;
   }
   Game(const Game&) = delete;
@@ -43,6 +44,8 @@ class Game {
   // The solve that ended last, completed or abandoned, and whether one is under way.
   const std::optional<SolveRecord>& LastSolve() const { return solves_.LastSolve(); }
   bool SolveRunning() const { return solves_.Running(); }
+  // The solve under way's time so far, paused time left out; none when none runs.
+  std::optional<std::int64_t> RunningSolveMs() const { return solves_.RunningMs(); }
 
   // Applies `request` now, unless its lock-outs refuse it.
   Outcome Apply(const Request& request);
@@ -104,6 +107,7 @@ class Game {
   Outcome Handle(const request::Undo& r);
   Outcome Handle(const request::Redo& r);
   Outcome Handle(const request::PauseChanged& r);
+  Outcome Handle(const request::ProgramEnds& r);
   Outcome ResetAll();
   Outcome ApplyWaiting();
   void StartPlayerTurn(int move);

@@ -81,6 +81,9 @@ struct PauseChanged {
   bool paused = false;
 };
 
+// The program ends, by whatever way: a solve under way ends there, abandoned.
+struct ProgramEnds {};
+
 }  // namespace request
 
 using Request =
@@ -90,6 +93,6 @@ using Request =
                  request::RegisterRecording, request::LoadFunctions, request::FunctionsSaved,
                  request::ToggleFilter, request::ToggleFilterColour, request::MoveViewer,
                  request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
-                 request::Undo, request::Redo, request::PauseChanged>;
+                 request::Undo, request::Redo, request::PauseChanged, request::ProgramEnds>;
 
 }  // namespace quivane

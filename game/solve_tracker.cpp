@@ -10,6 +10,12 @@ std::int64_t SteadyMilliseconds() {
       .count();
 }
 
+std::int64_t UnixMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 void SolveTracker::WholeCubeChanged(bool starts, bool solvedAfter, const StickerGrid& after) {
   if (solve_) End(true);
   armed_.reset();
@@ -21,6 +27,7 @@ void SolveTracker::TurnStarted() {
   if (solve_ || !armed_) return;
   solve_.emplace();
   solve_->startMs = clock_();
+  solve_->startedAtUnixMs = wallClock_();
   solve_->start = *armed_;
   solve_->assisted = armedHelped_;
   pausedMs_ = 0;
@@ -49,6 +56,17 @@ void SolveTracker::Paused(bool paused) {
   }
   if (pausedSince_ && solve_) pausedMs_ += now - std::max(*pausedSince_, solve_->startMs);
   pausedSince_.reset();
+}
+
+void SolveTracker::ProgramEnds() {
+  if (solve_) End(true);
+  armed_.reset();
+}
+
+std::optional<std::int64_t> SolveTracker::RunningMs() const {
+  if (!solve_) return std::nullopt;
+  const std::int64_t now = clock_();
+  return now - solve_->startMs - PausedSoFar(now);
 }
 
 std::int64_t SolveTracker::PausedSoFar(std::int64_t now) const {

@@ -49,6 +49,7 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kUndoCommand,          false, true,  true,  &W::Undo,             &W::UndoShown},
       {kRedoCommand,          false, true,  true,  &W::Redo,             &W::RedoShown},
       {kBannerCommand,        false, false, false, &W::ToggleBanner,     &W::BannerShown},
+      {kClockCommand,         false, false, false, &W::ToggleClock,      &W::ClockShown},
       {kButtonTipsCommand,    false, false, false, &W::SwitchButtonTips, &W::ButtonTipsShown},
       {kLayoutCommand,        false, false, false, &W::LayOutCubeView,   nullptr},
   };
@@ -77,6 +78,7 @@ MainWindow::MainWindow(Application& app, Game& game, Settings& options, Settings
 // Settings are written only at the end of a run, and only while the frame still holds us. A
 // failed save has kept the old file; the box has no owner, as our windows are going.
 MainWindow::~MainWindow() {
+  ProgramEnds();
   App().host().CloseHelp();  // the help pages go with the program
   if (Parent() == nullptr) return;
   const std::string failure = settingsFile_.Write(options_);
@@ -150,6 +152,10 @@ void MainWindow::OnTurnDone(WParam notice) {
 void MainWindow::Show(const Outcome& outcome) {
   panel_->Show(outcome);
   if (outcome.malfunction) ReportMalfunction();
+}
+
+void MainWindow::ProgramEnds() {
+  Show(game_.Apply(request::ProgramEnds{}));
 }
 
 std::optional<Request> MainWindow::LayOutCubeView() {
@@ -261,6 +267,13 @@ std::optional<Request> MainWindow::ToggleBanner() {
   return std::nullopt;
 }
 
+// Kept in the settings once chosen; the clock comes or goes at once.
+std::optional<Request> MainWindow::ToggleClock() {
+  options_.Clock = !options_.Clock.value_or(false);
+  view_->FollowClock();
+  return std::nullopt;
+}
+
 MainWindow::ItemState MainWindow::BannerShown() {
   return {.checked = options_.Banner.value_or(false)};
 }
@@ -279,7 +292,10 @@ bool MainWindow::CanClose() {
                       (!game_.State().Recorder.FunctionsModified ||
                        App().MessageBox(this, kUnsavedFunctionsQuestion, Buttons::OkCancel,
                                         Icon::Exclamation, 1) == Answer::Ok);
-  if (agreed) pause.Keep();
+  if (agreed) {
+    pause.Keep();
+    ProgramEnds();
+  }
   return agreed;
 }
 

@@ -35,7 +35,8 @@ class MainWindow : public platform::Window {
   void Paint(platform::DeviceContext& dc) override;
   long HandleMessage(const platform::Message& message) override;
   // The close query: always "Quivaneを終了します。", and a second question when function
-  // slots were registered and not saved. The view stays paused when the program ends.
+  // slots were registered and not saved. The view stays paused when the program ends, and a
+  // solve under way ends there.
   bool CanClose() override;
   // With the tooltips switched on, the panel element's under the point.
   std::optional<platform::ToolTip> ToolTipAt(platform::Point at) override;
@@ -46,6 +47,8 @@ class MainWindow : public platform::Window {
   // What a request did, on screen: the panel's elements, the cube view, the malfunction box
   // last, since it lets other messages run.
   void Show(const Outcome& outcome);
+  // The program ends, by any way: a solve under way ends, abandoned, and is shown as any end.
+  void ProgramEnds();
 
   // What a context-menu item shows as the menu opens.
   struct ItemState {
@@ -112,6 +115,8 @@ class MainWindow : public platform::Window {
   ItemState RedoShown();
   std::optional<Request> ToggleBanner();
   ItemState BannerShown();
+  std::optional<Request> ToggleClock();
+  ItemState ClockShown() { return {.checked = options_.Clock.value_or(false)}; }
 
   Game& game_;
   Settings& options_;

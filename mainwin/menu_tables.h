@@ -66,6 +66,8 @@ inline constexpr MenuItem kContextItems[] = {
     {kUndoCommand, QUIVANE_TEXT("Quivane", "元に戻す(&U)") "\bCtrl+Z"},
     {kRedoCommand, QUIVANE_TEXT("Quivane", "やり直し(&R)") "\bCtrl+Y"},
     kMenuSeparator,
+    {kClockCommand, QUIVANE_TEXT("Quivane", "時計")},
+    kMenuSeparator,
     {kBannerCommand, QUIVANE_TEXT("Quivane", "完成を知らせる(&S)")},
     {kButtonTipsCommand, QUIVANE_TEXT("Quivane", "ボタンの説明")},
     kMenuSeparator,

@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's options: window placement, turn resolution, background, confirmations, the
-// six face colours, and the language, the panel's tooltips and the solved banner once chosen. Read
-// once before any window exists, written once when the main window goes.
+// six face colours, and the language, the panel's tooltips, the solved banner and the clock once
+// chosen. Read once before any window exists, written once when the main window goes.
 
 #include <array>
 #include <optional>
@@ -63,6 +63,8 @@ struct Settings {
   // Unset until the player chooses whether the end of a solve shows a banner; then kept as
   // banner=1 or banner=0.
   std::optional<bool> Banner;
+  // Unset until the player switches the solve clock on or off; then clock=1 or clock=0.
+  std::optional<bool> Clock;
 
   // Brings values read from a file into the ranges the program works with.
   void ApplyLimits();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The settings file "QUIVANE.INI": section "QUIVANE" (x, y, cx, cy, pit, back, dialog, and
-// language, tooltips and banner once chosen) and section "COLORS" (face0r ... face5b), decimal
-// values but the language, "en" or "ja". Only a regular file of at most 1 MiB
+// language, tooltips, banner and clock once chosen) and section "COLORS" (face0r ... face5b),
+// decimal values but the language, "en" or "ja". Only a regular file of at most 1 MiB
 // (platform::kOutsideFileLimit) is read or written; anything else in its place is left alone and
 // the defaults apply.
 
@@ -39,7 +39,7 @@ class SettingsFile {
   // missing. An unusable file is not written at exit either.
   const std::string& StartUpProblem() const { return startUpProblem_; }
 
-  // Writes all 25 keys, and the language, the tooltips switch and the banner switch once chosen,
+  // Writes all 25 keys, and the language, the tooltips, banner and clock switches once chosen,
   // into the file as it is now, keeping every other byte, and replaces the file only when the
   // whole new text was saved. Returns what the player is to be told when that failed; empty when
   // it worked or when the file is left alone.

@@ -558,5 +558,9 @@ Press to play these turns</translation>
         <source>向かい合うセンターキューブの色が違います。ありえない配置です。</source>
         <translation>Opposite centres do not have opposite colours. No cube has them so.</translation>
     </message>
+    <message>
+        <source>時計</source>
+        <translation>Clock</translation>
+    </message>
 </context>
 </TS>

@@ -139,6 +139,7 @@ long CubeView::HandleMessage(const Message& message) {
 void CubeView::Resize(int width, int height) {
   MakePictures(std::max(width, 5), std::max(height, 5), Surface().Ratio());
   PlaceBanner();
+  PlaceClock();
   Invalidate(true);
 }
 

@@ -14,6 +14,7 @@
 #include "view/cube_renderer.h"
 #include "view/drawing_tools.h"
 #include "view/frame_timing.h"
+#include "view/solve_clock.h"
 #include "view/solved_banner.h"
 
 namespace quivane {
@@ -54,6 +55,10 @@ class CubeView : public platform::Window {
   void FollowSolve(const Outcome& outcome);
   void HideBanner();
   const SolvedBanner* Banner() const { return banner_.get(); }
+  // The clock, with the option on: it runs with the solve, stops at its end showing the
+  // solve's time, and goes as the banner does; switched off, it goes at once.
+  void FollowClock() { FollowClock(Outcome{}, false); }
+  const SolveClockWindow* Clock() const { return clock_.get(); }
 
   int PaintRate = 0;
   // Written through SetPause.
@@ -81,6 +86,11 @@ class CubeView : public platform::Window {
   void AskGame(const Request& request);
   platform::Window& MainWindow() { return *Parent(); }
   void PlaceBanner();
+  // `nextStep`: the outcome began what comes after a solve.
+  void FollowClock(const Outcome& outcome, bool nextStep);
+  void ShowClock(std::int64_t ms, bool ticking);
+  void HideClock();
+  void PlaceClock();
 
   Game& game_;
   const PanelLayout& layout_;
@@ -98,6 +108,7 @@ class CubeView : public platform::Window {
   int composedBackground_ = -1;
   bool pauseTold_ = false;  // what the game was last told of the pause
   std::unique_ptr<SolvedBanner> banner_;
+  std::unique_ptr<SolveClockWindow> clock_;
 };
 
 }  // namespace quivane

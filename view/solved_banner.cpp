@@ -63,19 +63,24 @@ void SolvedBanner::Paint(DeviceContext& dc) {
     dc.TextOut({kMargin, kMargin + lineHeight_ * static_cast<int>(i)}, lines_[i]);
 }
 
-long SolvedBanner::HandleMessage(const Message& message) {
+bool PassMouseToParent(Window& child, const Message& message) {
   switch (message.id) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MOUSEMOVE:
-      if (Window* view = Parent())
-        return view->Send(message.id, message.wParam,
-                          PackPoint(Bounds().left + LowWord(message.lParam),
-                                    Bounds().top + HighWord(message.lParam)));
-      return 0;
+      if (Window* parent = child.Parent())
+        parent->Send(message.id, message.wParam,
+                     PackPoint(child.Bounds().left + LowWord(message.lParam),
+                               child.Bounds().top + HighWord(message.lParam)));
+      return true;
     default:
-      return Window::HandleMessage(message);
+      return false;
   }
+}
+
+long SolvedBanner::HandleMessage(const Message& message) {
+  if (PassMouseToParent(*this, message)) return 0;
+  return Window::HandleMessage(message);
 }
 
 }  // namespace quivane

@@ -18,6 +18,10 @@ std::string SolveTimeText(std::int64_t ms);
 // The banner's lines in the language spoken.
 std::vector<std::string> BannerLines(const SolveRecord& solve);
 
+// A click or move of the mouse over `child` goes to its parent, at the same point of the
+// parent's: true when `message` was one.
+bool PassMouseToParent(platform::Window& child, const platform::Message& message);
+
 class SolvedBanner : public platform::Window {
  public:
   SolvedBanner(platform::Window& view, const SolveRecord& solve);

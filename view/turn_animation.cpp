@@ -53,11 +53,27 @@ void CubeView::SetPause(Pause state) {
   if (paused == pauseTold_) return;
   pauseTold_ = paused;
   game_.Apply(request::PauseChanged{paused});
+  FollowClock();
 }
 
 // A turn, a list or automatic play under way, or a change of the whole cube that the panel
 // shows, is the next step after the solve; the outcome that ends a solve is not.
 void CubeView::FollowSolve(const Outcome& outcome) {
+  const GameState& state = game_.State();
+  bool nextStep = state.TurnBusy() || state.Auto.AutoMode;
+  for (const ElementChange& change : outcome) {
+    switch (change.element) {
+      case PanelElement::StickerMap:
+      case PanelElement::FilterAndStickerMap:
+      case PanelElement::ResetElements:
+      case PanelElement::WholePanel:
+        nextStep = true;
+        break;
+      default:
+        break;
+    }
+  }
+  FollowClock(outcome, nextStep);
   const std::optional<SolveRecord>& solve = game_.LastSolve();
   if (outcome.solveEnded) {
     HideBanner();
@@ -69,22 +85,54 @@ void CubeView::FollowSolve(const Outcome& outcome) {
     }
     return;
   }
-  if (!banner_) return;
-  const GameState& state = game_.State();
-  bool wholeCube = false;
-  for (const ElementChange& change : outcome) {
-    switch (change.element) {
-      case PanelElement::StickerMap:
-      case PanelElement::FilterAndStickerMap:
-      case PanelElement::ResetElements:
-      case PanelElement::WholePanel:
-        wholeCube = true;
-        break;
-      default:
-        break;
-    }
+  if (nextStep) HideBanner();
+}
+
+// An abandoned solve stops the clock; the change that abandoned it takes it away.
+void CubeView::FollowClock(const Outcome& outcome, bool nextStep) {
+  if (!options_.Clock.value_or(false) || !IsCreated()) return HideClock();
+  if (const std::optional<std::int64_t> ms = game_.RunningSolveMs())
+    return ShowClock(*ms, PauseState == Pause::Running);
+  if (outcome.solveEnded) {
+    const std::optional<SolveRecord>& solve = game_.LastSolve();
+    if (solve && !solve->abandoned) return ShowClock(solve->timeMs, false);
+    if (clock_) clock_->Tick(false);
   }
-  if (wholeCube || state.TurnBusy() || state.Auto.AutoMode) HideBanner();
+  if (nextStep) HideClock();
+}
+
+void CubeView::ShowClock(std::int64_t ms, bool ticking) {
+  if (!clock_) {
+    clock_ = std::make_unique<SolveClockWindow>(*this);
+    clock_->onTick = [this] {
+      if (const std::optional<std::int64_t> ms = game_.RunningSolveMs())
+        clock_->ShowTime(*ms);
+      else
+        clock_->Tick(false);  // the solve's end is on its way in an outcome
+    };
+    PlaceClock();
+    clock_->Create();
+    clock_->Invalidate(true);
+  }
+  clock_->ShowTime(ms);
+  clock_->Tick(ticking);
+}
+
+void CubeView::HideClock() {
+  if (!clock_) return;
+  clock_->Destroy();
+  clock_.reset();
+  Invalidate(true);
+}
+
+// In the bottom right corner, clear of the banner, the alert, the pause text and the cube's
+// centre, and inside the view, so never over the panel.
+void CubeView::PlaceClock() {
+  if (!clock_) return;
+  const int w = clock_->Width(), h = clock_->Height();
+  const int left = std::max(0, ClientRect().Width() - w - 4);
+  const int top = std::max(0, ClientRect().Height() - h - 4);
+  clock_->MoveWindow({left, top, left + w, top + h});
 }
 
 // What it covered is composed again.

@@ -30,6 +30,9 @@ help, the colour dialog's caption and the open dialog's title.
 Phase 9 (banner=1): Ctrl+Z after a key turn, and the context menu's Undo, show the cube as
 before; a scramble one turn from solved, saved and opened again, solved by a key shows the
 solved banner, and the next turn takes it away.
+Phase 10 (clock=1): that scramble opened again; a turn starts the clock in the view's bottom
+right corner, which runs at most ten times a second while the view itself paints nothing, and
+stops when the scramble is solved.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -425,13 +428,20 @@ class Game:
     def presents(self, title, start=0, kind="present"):
         return [int(r[2]) for r in self.lines()[start:] if r[0] == kind and r[1] == title]
 
-    def settle(self, quiet=QUIET_S, limit=15.0):
-        """Waits until the paint log has had no new line for `quiet` seconds."""
+    def settle(self, quiet=QUIET_S, limit=15.0, ignore=()):
+        """Waits until the paint log has had no new line for `quiet` seconds; with windows
+        titled in `ignore`, no new picture presented by another window."""
+
+        def counted():
+            if not ignore:
+                return len(self.lines())
+            return sum(1 for r in self.lines() if r[0] == "present" and r[1] not in ignore)
+
         deadline = time.monotonic() + limit
-        count, since = len(self.lines()), time.monotonic()
+        count, since = counted(), time.monotonic()
         while time.monotonic() < deadline:
             time.sleep(0.02)
-            now = len(self.lines())
+            now = counted()
             if now != count:
                 count, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet:
@@ -1409,6 +1419,23 @@ def report_sanitizers(game, checks):
         print("---- game output ----\n" + text + "\n---------------------", flush=True)
 
 
+def open_pattern(game, layout, path, checks):
+    """File > Open of the state file at `path`, through the real dialog."""
+    limit = 30 if game.slow else 10
+    choose_from_menu(game, layout, "File", "o")
+    dialog = wait_for_window(game, "ファイルを開く", limit)
+    checks.require(dialog is not None, "File > Open opens the open dialog")
+    xdotool(game.env, "windowfocus", "--sync", str(dialog))
+    xdotool(game.env, "type", "--delay", "20", path)
+    xdotool(game.env, "key", "Return")
+    # The sanitizer build takes the typed keys in slowly: the dialog goes when it has them.
+    deadline = time.monotonic() + limit
+    while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
+        time.sleep(0.05)
+    checks.require(dialog not in game.visible_windows(".*"), "the open dialog takes the name")
+    game.settle()
+
+
 def phase_undo_and_banner(binary, work, display, slow, checks):
     print("== phase 9: Ctrl+Z and the context menu's Undo take a turn back; the solved banner",
           flush=True)
@@ -1470,18 +1497,7 @@ def phase_undo_and_banner(binary, work, display, slow, checks):
         checks.require(os.path.exists(scramble + ".DAT"), "the scramble is saved")
         game.key("ctrl+z")
         game.settle()
-        choose_from_menu(game, layout, "File", "o")
-        dialog = wait_for_window(game, "ファイルを開く", limit)
-        checks.require(dialog is not None, "File > Open opens the open dialog")
-        xdotool(game.env, "windowfocus", "--sync", str(dialog))
-        xdotool(game.env, "type", "--delay", "20", scramble + ".DAT")
-        xdotool(game.env, "key", "Return")
-        # The sanitizer build takes the typed keys in slowly: the dialog goes when it has them.
-        deadline = time.monotonic() + limit
-        while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
-            time.sleep(0.05)
-        checks.require(dialog not in game.visible_windows(".*"), "the open dialog takes the name")
-        game.settle()
+        open_pattern(game, layout, scramble + ".DAT", checks)
 
         # The banner lies centred a little below the top of the view: white where the starfield
         # was dark.
@@ -1501,6 +1517,65 @@ def phase_undo_and_banner(binary, work, display, slow, checks):
                     f"{banner_white(loaded)} white pixels before, {banner_white(solved)} after")
         game.key("r")
         checks.that(banner_white(shot("next_turn")) < 100, "the next turn takes the banner away")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
+def phase_clock(binary, work, display, slow, checks):
+    print("== phase 10: the solve clock runs from the first turn and stops at the solve", flush=True)
+    game = Game(binary, work, "clock", display, slow)
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\nclock=1\n")
+    scramble = os.path.join(work, "undo", "one_turn.DAT")  # saved by phase 9: R from solved
+    checks.require(os.path.exists(scramble), "phase 9 left its scramble")
+    clock = "QuivaneClock"
+    try:
+        game.start(checks)
+        layout = Layout(Shot(game.env, os.path.join(work, "clock_start.png")).menu_bar_height())
+        open_pattern(game, layout, scramble, checks)
+
+        def shot(name):
+            return Shot(game.env, os.path.join(work, f"clock_{name}.png"), layout)
+
+        # The clock's corner: white where the starfield is dark.
+        def corner(picture):
+            right, bottom = layout.view_w, layout.view_top + layout.view_h
+            return [picture.at(x, y) for y in range(bottom - 30, bottom)
+                    for x in range(right - 80, right)]
+
+        def white(picture):
+            return sum(1 for c in corner(picture) if c == (255, 255, 255))
+
+        loaded = shot("loaded")
+        checks.that(white(loaded) < 100, "no clock before the first turn",
+                    f"{white(loaded)} white pixels")
+        game.key("r")  # two turns from solved now
+        game.settle(ignore=(clock,))
+        view_paints = len(game.presents("QuivaneChild"))
+        ticks, since = len(game.presents(clock)), time.monotonic()
+        first = shot("running")
+        time.sleep(2.0)
+        second = shot("running_later")
+        ticked, elapsed = len(game.presents(clock)) - ticks, time.monotonic() - since
+        checks.that(white(first) > 600, "the first turn shows the clock in the bottom right corner",
+                    f"{white(first)} white pixels")
+        checks.that(corner(first) != corner(second), "the clock runs")
+        checks.that(0 < ticked <= 10 * elapsed + 1, "the clock paints at most ten times a second",
+                    f"{ticked} paints in {elapsed:.2f} s")
+        checks.that(len(game.presents("QuivaneChild")) == view_paints,
+                    "the cube view paints nothing while the clock runs")
+        game.key("f")
+        game.settle(ignore=(clock,))
+        game.key("f")
+        game.settle()  # the stopped clock paints no more
+        stopped = shot("stopped")
+        ticks = len(game.presents(clock))
+        time.sleep(1.0)
+        later = shot("stopped_later")
+        checks.that(white(stopped) > 600 and corner(stopped) == corner(later)
+                    and len(game.presents(clock)) == ticks,
+                    "solved, the clock stops and shows the solve's time",
+                    f"{len(game.presents(clock)) - ticks} paints in 1 s after the solve")
     finally:
         game.stop()
         report_sanitizers(game, checks)
@@ -1541,6 +1616,7 @@ def main():
         phase_dialogs(binary, work, display, slow, checks)
         phase_english(binary, work, display, slow, checks)
         phase_undo_and_banner(binary, work, display, slow, checks)
+        phase_clock(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))

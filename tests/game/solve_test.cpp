@@ -115,6 +115,14 @@ TEST(Solve, StartsEndsAndIsAssistedAsTheRulesSay) {
       {"a new shuffle abandons it",
        [](NullDisplay& d) { Shuffle(d), Turn(d, 0), Turn(d, 1), Shuffle(d); }, false, true, true,
        false, 2},
+      {"the program's end abandons it",
+       [](NullDisplay& d) { Shuffle(d), Turn(d, 0), Do(d, request::ProgramEnds{}); }, false, true,
+       true, false, 1},
+      {"the program's end before the first turn",
+       [](NullDisplay& d) { Shuffle(d), Do(d, request::ProgramEnds{}), Turn(d, 0); }, false, false},
+      {"the program's end after a solve",
+       [](NullDisplay& d) { Shuffle(d), Turns(d, Unscramble()), Do(d, request::ProgramEnds{}); },
+       false, true, false, false, kShuffleTurns},
       {"the demonstration abandons it",
        [](NullDisplay& d) { Shuffle(d), Turn(d, 0), d.StartDemo(); }, false, true, true, false, 1},
       {"the sticker editor's grid",
@@ -151,12 +159,20 @@ TEST(Solve, StartsEndsAndIsAssistedAsTheRulesSay) {
   }
 }
 
-// The record of a solve: where it started, the turns in the order made, undos included.
+// The record of a solve: where it started, on the wall clock too, and the turns in the order
+// made, undos included. The wall clock dates it only: set back during the solve, it changes
+// neither the date nor the time.
 TEST(Solve, ItsRecordKeepsTheStartAndTheTurnsInOrder) {
   NullDisplay d;
+  d.wallMs = 1'766'000'000'000;
   Shuffle(d);
   const StickerGrid start = d.Cube().Sticker();
-  Turn(d, 21);
+  d.wallMs += 4321;
+  d.clockMs = 500;
+  d.Apply(request::PlayerTurn{21});
+  d.wallMs -= 3'600'000;
+  d.clockMs = 700;
+  d.Settle();
   Do(d, request::Undo{});
   Turns(d, Unscramble());
   ASSERT_TRUE(d.game.LastSolve());
@@ -166,6 +182,9 @@ TEST(Solve, ItsRecordKeepsTheStartAndTheTurnsInOrder) {
   for (const int move : Unscramble()) expected.push_back(move);
   EXPECT_EQ(record.turns, expected);
   EXPECT_EQ(d.solvesEnded, 1) << "the outcome said so once";
+  EXPECT_EQ(record.startedAtUnixMs, 1'766'000'004'321);
+  EXPECT_EQ(record.timeMs, 200);
+  EXPECT_EQ(d.game.RunningSolveMs(), std::nullopt) << "none runs once it ended";
 }
 
 // From the start of the first turn to the commit of the last, paused time left out; a pause
@@ -182,15 +201,18 @@ TEST(Solve, ItsTimeRunsFromTheFirstTurnToTheLastCommitLessThePauses) {
     const char* name;
     std::vector<Timed> pauses;
     std::int64_t time;
+    std::int64_t soFar;  // as the last turn starts
   };
   const Row rows[] = {
-      {"no pause", {}, 8000},
-      {"a pause during it", {{3000, Event::Pause}, {3500, Event::Resume}}, 7500},
+      {"no pause", {}, 8000, 7000},
+      {"a pause during it", {{3000, Event::Pause}, {3500, Event::Resume}}, 7500, 6500},
       {"two pauses",
        {{1100, Event::Pause}, {1150, Event::Resume}, {8500, Event::Pause}, {8700, Event::Resume}},
-       7750},
-      {"a pause from before it", {{200, Event::Pause}, {1600, Event::Resume}}, 7400},
-      {"paused at its end", {{8900, Event::Pause}}, 7900},
+       7750,
+       6950},
+      {"a pause from before it", {{200, Event::Pause}, {1600, Event::Resume}}, 7400, 6400},
+      {"paused at its end", {{8900, Event::Pause}}, 7900, 7000},
+      {"paused as the last turn starts", {{7000, Event::Pause}, {8500, Event::Resume}}, 6500, 6000},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -213,6 +235,7 @@ TEST(Solve, ItsTimeRunsFromTheFirstTurnToTheLastCommitLessThePauses) {
           break;
         case Event::LastStart:
           d.Apply(request::PlayerTurn{moves.back()});
+          EXPECT_EQ(d.game.RunningSolveMs(), row.soFar);
           break;
         case Event::Middle:
           for (std::size_t i = 1; i + 1 < moves.size(); ++i) Turn(d, moves[i]);

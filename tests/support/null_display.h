@@ -23,7 +23,8 @@ class NullDisplay {
 
   Settings options;
   std::int64_t clockMs = 0;  // the solve clock: moves only when a test moves it
-  Game game{options, [this] { return clockMs; }};
+  std::int64_t wallMs = 0;   // the wall clock, the same
+  Game game{options, [this] { return clockMs; }, [this] { return wallMs; }};
 
   int quarterTurns = 0;
   int wholeCubeTurns = 0;
