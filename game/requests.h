@@ -80,6 +80,11 @@ struct Redo {};
 struct PauseChanged {
   bool paused = false;
 };
+// The first turn of a shortest solution was shown to the player, not made: the solve it helps
+// is assisted. Refused as a key's turn is.
+struct Hint {
+  int move = -1;
+};
 
 }  // namespace request
 
@@ -90,6 +95,6 @@ using Request =
                  request::RegisterRecording, request::LoadFunctions, request::FunctionsSaved,
                  request::ToggleFilter, request::ToggleFilterColour, request::MoveViewer,
                  request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
-                 request::Undo, request::Redo, request::PauseChanged>;
+                 request::Undo, request::Redo, request::PauseChanged, request::Hint>;
 
 }  // namespace quivane
