@@ -302,6 +302,7 @@ TEST_F(Hint, GoesAtTheNextTurnOrChangeOfTheCube) {
     for (int step = 0; step < 3; ++step) p.app->PumpStep();
     EXPECT_EQ(Note() != nullptr, c.stays) << "at once";
     EXPECT_EQ(Pressed(hinted), c.hintedPressed) << "at once";
+    EXPECT_EQ(p.app->NextTimerDueMs() != -1, c.stays) << "its timer goes with it";
     p.host.AdvanceClockAndRun(kHintNoteMs / 2);
     EXPECT_EQ(Note() != nullptr, c.stays) << "afterwards";
     if (p.View().PauseState != Pause::Running) p.Key('p');
