@@ -30,6 +30,8 @@ help, the colour dialog's caption and the open dialog's title.
 Phase 9 (banner=1): Ctrl+Z after a key turn, and the context menu's Undo, show the cube as
 before; a scramble one turn from solved, saved and opened again, solved by a key shows the
 solved banner, and the next turn takes it away.
+Phase 10: a scramble one turn from solved, saved and opened again: Ctrl+H shows the hint's note
+and turns nothing; Ctrl+H again makes the turn, which solves it, and the note goes.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -1409,13 +1411,41 @@ def report_sanitizers(game, checks):
         print("---- game output ----\n" + text + "\n---------------------", flush=True)
 
 
+def save_and_reopen(game, layout, path, checks):
+    """File > Save of the cube as it is to `path`, Ctrl+Z, and File > Open of the file saved."""
+    limit = 30 if game.slow else 10
+    choose_from_menu(game, layout, "File", "s")
+    dialog = wait_for_window(game, "名前を付けて保存", limit)
+    checks.require(dialog is not None, "File > Save opens the save dialog")
+    xdotool(game.env, "windowfocus", "--sync", str(dialog))
+    xdotool(game.env, "type", "--delay", "20", path)
+    xdotool(game.env, "key", "Return")
+    deadline = time.monotonic() + limit
+    while not os.path.exists(path + ".DAT") and time.monotonic() < deadline:
+        time.sleep(0.05)
+    checks.require(os.path.exists(path + ".DAT"), "the scramble is saved")
+    game.key("ctrl+z")
+    game.settle()
+    choose_from_menu(game, layout, "File", "o")
+    dialog = wait_for_window(game, "ファイルを開く", limit)
+    checks.require(dialog is not None, "File > Open opens the open dialog")
+    xdotool(game.env, "windowfocus", "--sync", str(dialog))
+    xdotool(game.env, "type", "--delay", "20", path + ".DAT")
+    xdotool(game.env, "key", "Return")
+    # The sanitizer build takes the typed keys in slowly: the dialog goes when it has them.
+    deadline = time.monotonic() + limit
+    while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
+        time.sleep(0.05)
+    checks.require(dialog not in game.visible_windows(".*"), "the open dialog takes the name")
+    game.settle()
+
+
 def phase_undo_and_banner(binary, work, display, slow, checks):
     print("== phase 9: Ctrl+Z and the context menu's Undo take a turn back; the solved banner",
           flush=True)
     game = Game(binary, work, "undo", display, slow)
     game.write_settings("[QUIVANE]\npit=5\ndialog=0\nbanner=1\n")
     scramble = os.path.join(work, "undo", "one_turn")
-    limit = 30 if game.slow else 10
     try:
         game.start(checks)
         start = Shot(game.env, os.path.join(work, "undo_start.png"))
@@ -1458,30 +1488,7 @@ def phase_undo_and_banner(binary, work, display, slow, checks):
         # A scramble one turn from solved, saved by the game itself and opened again.
         game.key("r")
         game.settle()
-        choose_from_menu(game, layout, "File", "s")
-        dialog = wait_for_window(game, "名前を付けて保存", limit)
-        checks.require(dialog is not None, "File > Save opens the save dialog")
-        xdotool(game.env, "windowfocus", "--sync", str(dialog))
-        xdotool(game.env, "type", "--delay", "20", scramble)
-        xdotool(game.env, "key", "Return")
-        deadline = time.monotonic() + limit
-        while not os.path.exists(scramble + ".DAT") and time.monotonic() < deadline:
-            time.sleep(0.05)
-        checks.require(os.path.exists(scramble + ".DAT"), "the scramble is saved")
-        game.key("ctrl+z")
-        game.settle()
-        choose_from_menu(game, layout, "File", "o")
-        dialog = wait_for_window(game, "ファイルを開く", limit)
-        checks.require(dialog is not None, "File > Open opens the open dialog")
-        xdotool(game.env, "windowfocus", "--sync", str(dialog))
-        xdotool(game.env, "type", "--delay", "20", scramble + ".DAT")
-        xdotool(game.env, "key", "Return")
-        # The sanitizer build takes the typed keys in slowly: the dialog goes when it has them.
-        deadline = time.monotonic() + limit
-        while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
-            time.sleep(0.05)
-        checks.require(dialog not in game.visible_windows(".*"), "the open dialog takes the name")
-        game.settle()
+        save_and_reopen(game, layout, scramble, checks)
 
         # The banner lies centred a little below the top of the view: white where the starfield
         # was dark.
@@ -1501,6 +1508,52 @@ def phase_undo_and_banner(binary, work, display, slow, checks):
                     f"{banner_white(loaded)} white pixels before, {banner_white(solved)} after")
         game.key("r")
         checks.that(banner_white(shot("next_turn")) < 100, "the next turn takes the banner away")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
+def phase_hint(binary, work, display, slow, checks):
+    print("== phase 10: Ctrl+H names the turn that solves a scramble, Ctrl+H again makes it",
+          flush=True)
+    game = Game(binary, work, "hint", display, slow)
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\n")
+    scramble = os.path.join(work, "hint", "one_turn")
+    try:
+        game.start(checks)
+        start = Shot(game.env, os.path.join(work, "hint_start.png"))
+        layout = Layout(start.menu_bar_height())
+
+        def shot(name):
+            game.settle()
+            return Shot(game.env, os.path.join(work, f"hint_{name}.png"), layout)
+
+        # The note lies centred at the bottom of the view: white where the starfield was dark.
+        def note_white(picture):
+            bottom = layout.view_top + layout.view_h
+            return sum(1 for y in range(bottom - 40, bottom)
+                       for x in range(layout.view_w // 2 - 30, layout.view_w // 2 + 30)
+                       if picture.at(x, y) == (255, 255, 255))
+
+        game.key("r")
+        game.settle()
+        save_and_reopen(game, layout, scramble, checks)
+        loaded = shot("loaded")
+        checks.require(sticker_map(loaded, layout) != sticker_map(start, layout),
+                       "File > Open shows the scramble")
+        game.key("ctrl+h")
+        hinted = shot("shown")
+        checks.that(note_white(hinted) > 600 and note_white(loaded) < 100,
+                    "Ctrl+H shows the hint's note below the cube",
+                    f"{note_white(loaded)} white pixels before, {note_white(hinted)} after")
+        checks.that(sticker_map(hinted, layout) == sticker_map(loaded, layout),
+                    "the hint turns nothing")
+        game.key("ctrl+h")
+        made = shot("made")
+        checks.that(sticker_map(made, layout) == sticker_map(start, layout),
+                    "Ctrl+H again makes the hinted turn, which solves the scramble")
+        checks.that(note_white(made) < 100, "the turn takes the note away",
+                    f"{note_white(made)} white pixels")
     finally:
         game.stop()
         report_sanitizers(game, checks)
@@ -1541,6 +1594,7 @@ def main():
         phase_dialogs(binary, work, display, slow, checks)
         phase_english(binary, work, display, slow, checks)
         phase_undo_and_banner(binary, work, display, slow, checks)
+        phase_hint(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))
