@@ -48,6 +48,7 @@ bool Game::Refuses(const Request& request) const {
           [&](const request::BeginDemo&) { return automatic; },
           [&](const request::Undo&) { return automatic || listPlaying || animating; },
           [&](const request::Redo&) { return automatic || listPlaying || animating; },
+          [&](const request::Hint&) { return automatic || listPlaying || animating; },
           [](const auto&) { return false; },
       },
       request);
@@ -502,6 +503,14 @@ Outcome Game::Handle(const request::PauseChanged& r) {
 Outcome Game::Handle(const request::ProgramEnds&) {
   solves_.ProgramEnds();
   return Outcome::Acted();
+}
+
+// The hinted move's button shows pressed; the turn itself is the player's to make.
+Outcome Game::Handle(const request::Hint& r) {
+  solves_.Helped();
+  Outcome out = Outcome::Acted();
+  if (IsMoveCode(r.move)) out.Show(PanelElement::MoveButton, r.move, true);
+  return out;
 }
 
 Outcome Game::RestorePosition(const CubeModel::Position& position) {

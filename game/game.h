@@ -108,6 +108,7 @@ class Game {
   Outcome Handle(const request::Redo& r);
   Outcome Handle(const request::PauseChanged& r);
   Outcome Handle(const request::ProgramEnds& r);
+  Outcome Handle(const request::Hint& r);
   Outcome ResetAll();
   Outcome ApplyWaiting();
   void StartPlayerTurn(int move);

@@ -80,6 +80,11 @@ struct Redo {};
 struct PauseChanged {
   bool paused = false;
 };
+// The first turn of a shortest solution was shown to the player, not made: the solve it helps
+// is assisted. Refused as a key's turn is.
+struct Hint {
+  int move = -1;
+};
 
 // The program ends, by whatever way: a solve under way ends there, abandoned.
 struct ProgramEnds {};
@@ -93,6 +98,7 @@ using Request =
                  request::RegisterRecording, request::LoadFunctions, request::FunctionsSaved,
                  request::ToggleFilter, request::ToggleFilterColour, request::MoveViewer,
                  request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
-                 request::Undo, request::Redo, request::PauseChanged, request::ProgramEnds>;
+                 request::Undo, request::Redo, request::PauseChanged, request::ProgramEnds,
+                 request::Hint>;
 
 }  // namespace quivane

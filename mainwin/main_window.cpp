@@ -51,6 +51,7 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kBannerCommand,        false, false, false, &W::ToggleBanner,     &W::BannerShown},
       {kClockCommand,         false, false, false, &W::ToggleClock,      &W::ClockShown},
       {kButtonTipsCommand,    false, false, false, &W::SwitchButtonTips, &W::ButtonTipsShown},
+      {kHintCommand,          false, true,  false, &W::Hint,             &W::HintShown},
       {kLayoutCommand,        false, false, false, &W::LayOutCubeView,   nullptr},
   };
   // clang-format on
@@ -73,6 +74,7 @@ MainWindow::MainWindow(Application& app, Game& game, Settings& options, Settings
   cube_ = std::make_unique<CubeCommands>(*this, options_, *view_);
   files_ = std::make_unique<FileCommands>(*this, game_, *panel_);
   dialogs_ = std::make_unique<DialogCommands>(*this, game_, options_, Tools, *view_);
+  hint_ = std::make_unique<HintCommand>(*this, game_, *view_, *panel_);
 }
 
 // Settings are written only at the end of a run, and only while the frame still holds us. A
@@ -161,6 +163,7 @@ void MainWindow::ProgramEnds() {
 std::optional<Request> MainWindow::LayOutCubeView() {
   const Rect client = ClientRect();
   view_->MoveWindow({0, 0, client.Width() * 70 / 100, client.Height() * 70 / 100});
+  hint_->Place();
   Invalidate(true);
   return std::nullopt;
 }

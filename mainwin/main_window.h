@@ -15,6 +15,7 @@
 #include "mainwin/cube_commands.h"
 #include "mainwin/dialog_commands.h"
 #include "mainwin/file_commands.h"
+#include "mainwin/hint.h"
 #include "mainwin/panel.h"
 #include "platform/menu.h"
 #include "platform/window.h"
@@ -42,6 +43,7 @@ class MainWindow : public platform::Window {
   std::optional<platform::ToolTip> ToolTipAt(platform::Point at) override;
 
   CubeView& View() { return *view_; }
+  const HintCommand& Hints() const { return *hint_; }
   const PanelLayout& Layout() const { return layout_; }
 
   // What a request did, on screen: the panel's elements, the cube view, the malfunction box
@@ -117,6 +119,8 @@ class MainWindow : public platform::Window {
   ItemState BannerShown();
   std::optional<Request> ToggleClock();
   ItemState ClockShown() { return {.checked = options_.Clock.value_or(false)}; }
+  std::optional<Request> Hint() { return hint_->Ask(); }
+  ItemState HintShown() { return {.enabled = hint_->Available()}; }
 
   Game& game_;
   Settings& options_;
@@ -127,6 +131,7 @@ class MainWindow : public platform::Window {
   std::unique_ptr<CubeCommands> cube_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<DialogCommands> dialogs_;
+  std::unique_ptr<HintCommand> hint_;  // its note goes before the view it stands over
 };
 
 }  // namespace quivane

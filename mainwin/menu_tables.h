@@ -66,6 +66,8 @@ inline constexpr MenuItem kContextItems[] = {
     {kUndoCommand, QUIVANE_TEXT("Quivane", "元に戻す(&U)") "\bCtrl+Z"},
     {kRedoCommand, QUIVANE_TEXT("Quivane", "やり直し(&R)") "\bCtrl+Y"},
     kMenuSeparator,
+    {kHintCommand, QUIVANE_TEXT("Quivane", "ヒント") "\bCtrl+H"},
+    kMenuSeparator,
     {kClockCommand, QUIVANE_TEXT("Quivane", "時計")},
     kMenuSeparator,
     {kBannerCommand, QUIVANE_TEXT("Quivane", "完成を知らせる(&S)")},
@@ -80,6 +82,7 @@ inline constexpr platform::Accelerator kMoreChords[] = {
     {'Z', platform::KeyModifiers::Control, kUndoCommand},
     {'Y', platform::KeyModifiers::Control, kRedoCommand},
     {'Z', platform::KeyModifiers::Control | platform::KeyModifiers::Shift, kRedoCommand},
+    {'H', platform::KeyModifiers::Control, kHintCommand},
 };
 
 }  // namespace menu_data

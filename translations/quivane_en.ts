@@ -559,6 +559,26 @@ Press to play these turns</translation>
         <translation>Opposite centres do not have opposite colours. No cube has them so.</translation>
     </message>
     <message>
+        <source>ヒント %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>もう一度 Ctrl+H でこの手を回します</source>
+        <translation>Ctrl+H again makes this turn</translation>
+    </message>
+    <message>
+        <source>もう完成しています</source>
+        <translation>Already solved</translation>
+    </message>
+    <message>
+        <source>このキューブはそろえられません。</source>
+        <translation>This cube cannot be solved.</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
         <source>時計</source>
         <translation>Clock</translation>
     </message>

@@ -5,6 +5,7 @@
 // picture, and lets the game move an animating turn on by one tick; the notices it
 // posts keep the next tick coming. Keys and clicks on the cube become the game's requests.
 
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -53,6 +54,8 @@ class CubeView : public platform::Window {
   // What a request did, for the solved banner: the end of a solve shows it when the option is
   // on, the next turn or change of the whole cube takes it away.
   void FollowSolve(const Outcome& outcome);
+  // Told of each of those outcomes first: what else stands over the view follows them too.
+  std::function<void(const Outcome&)> AlsoFollow;
   void HideBanner();
   const SolvedBanner* Banner() const { return banner_.get(); }
   // The clock, with the option on: it runs with the solve, stops at its end showing the

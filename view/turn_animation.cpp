@@ -59,6 +59,7 @@ void CubeView::SetPause(Pause state) {
 // A turn, a list or automatic play under way, or a change of the whole cube that the panel
 // shows, is the next step after the solve; the outcome that ends a solve is not.
 void CubeView::FollowSolve(const Outcome& outcome) {
+  if (AlsoFollow) AlsoFollow(outcome);
   const GameState& state = game_.State();
   bool nextStep = state.TurnBusy() || state.Auto.AutoMode;
   for (const ElementChange& change : outcome) {

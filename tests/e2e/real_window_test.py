@@ -33,6 +33,8 @@ solved banner, and the next turn takes it away.
 Phase 10 (clock=1): that scramble opened again; a turn starts the clock in the view's bottom
 right corner, which runs at most ten times a second while the view itself paints nothing, and
 stops when the scramble is solved.
+Phase 11: a scramble one turn from solved, saved and opened again: Ctrl+H shows the hint's note
+and turns nothing; Ctrl+H again makes the turn, which solves it, and the note goes.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -1436,13 +1438,30 @@ def open_pattern(game, layout, path, checks):
     game.settle()
 
 
+def save_and_reopen(game, layout, path, checks):
+    """File > Save of the cube as it is to `path`, Ctrl+Z, and File > Open of the file saved."""
+    limit = 30 if game.slow else 10
+    choose_from_menu(game, layout, "File", "s")
+    dialog = wait_for_window(game, "名前を付けて保存", limit)
+    checks.require(dialog is not None, "File > Save opens the save dialog")
+    xdotool(game.env, "windowfocus", "--sync", str(dialog))
+    xdotool(game.env, "type", "--delay", "20", path)
+    xdotool(game.env, "key", "Return")
+    deadline = time.monotonic() + limit
+    while not os.path.exists(path + ".DAT") and time.monotonic() < deadline:
+        time.sleep(0.05)
+    checks.require(os.path.exists(path + ".DAT"), "the scramble is saved")
+    game.key("ctrl+z")
+    game.settle()
+    open_pattern(game, layout, path + ".DAT", checks)
+
+
 def phase_undo_and_banner(binary, work, display, slow, checks):
     print("== phase 9: Ctrl+Z and the context menu's Undo take a turn back; the solved banner",
           flush=True)
     game = Game(binary, work, "undo", display, slow)
     game.write_settings("[QUIVANE]\npit=5\ndialog=0\nbanner=1\n")
     scramble = os.path.join(work, "undo", "one_turn")
-    limit = 30 if game.slow else 10
     try:
         game.start(checks)
         start = Shot(game.env, os.path.join(work, "undo_start.png"))
@@ -1485,19 +1504,7 @@ def phase_undo_and_banner(binary, work, display, slow, checks):
         # A scramble one turn from solved, saved by the game itself and opened again.
         game.key("r")
         game.settle()
-        choose_from_menu(game, layout, "File", "s")
-        dialog = wait_for_window(game, "名前を付けて保存", limit)
-        checks.require(dialog is not None, "File > Save opens the save dialog")
-        xdotool(game.env, "windowfocus", "--sync", str(dialog))
-        xdotool(game.env, "type", "--delay", "20", scramble)
-        xdotool(game.env, "key", "Return")
-        deadline = time.monotonic() + limit
-        while not os.path.exists(scramble + ".DAT") and time.monotonic() < deadline:
-            time.sleep(0.05)
-        checks.require(os.path.exists(scramble + ".DAT"), "the scramble is saved")
-        game.key("ctrl+z")
-        game.settle()
-        open_pattern(game, layout, scramble + ".DAT", checks)
+        save_and_reopen(game, layout, scramble, checks)
 
         # The banner lies centred a little below the top of the view: white where the starfield
         # was dark.
@@ -1581,6 +1588,52 @@ def phase_clock(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+def phase_hint(binary, work, display, slow, checks):
+    print("== phase 11: Ctrl+H names the turn that solves a scramble, Ctrl+H again makes it",
+          flush=True)
+    game = Game(binary, work, "hint", display, slow)
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\n")
+    scramble = os.path.join(work, "hint", "one_turn")
+    try:
+        game.start(checks)
+        start = Shot(game.env, os.path.join(work, "hint_start.png"))
+        layout = Layout(start.menu_bar_height())
+
+        def shot(name):
+            game.settle()
+            return Shot(game.env, os.path.join(work, f"hint_{name}.png"), layout)
+
+        # The note lies centred at the bottom of the view: white where the starfield was dark.
+        def note_white(picture):
+            bottom = layout.view_top + layout.view_h
+            return sum(1 for y in range(bottom - 40, bottom)
+                       for x in range(layout.view_w // 2 - 30, layout.view_w // 2 + 30)
+                       if picture.at(x, y) == (255, 255, 255))
+
+        game.key("r")
+        game.settle()
+        save_and_reopen(game, layout, scramble, checks)
+        loaded = shot("loaded")
+        checks.require(sticker_map(loaded, layout) != sticker_map(start, layout),
+                       "File > Open shows the scramble")
+        game.key("ctrl+h")
+        hinted = shot("shown")
+        checks.that(note_white(hinted) > 600 and note_white(loaded) < 100,
+                    "Ctrl+H shows the hint's note below the cube",
+                    f"{note_white(loaded)} white pixels before, {note_white(hinted)} after")
+        checks.that(sticker_map(hinted, layout) == sticker_map(loaded, layout),
+                    "the hint turns nothing")
+        game.key("ctrl+h")
+        made = shot("made")
+        checks.that(sticker_map(made, layout) == sticker_map(start, layout),
+                    "Ctrl+H again makes the hinted turn, which solves the scramble")
+        checks.that(note_white(made) < 100, "the turn takes the note away",
+                    f"{note_white(made)} white pixels")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "--keep"]
     keep = "--keep" in sys.argv[1:]
@@ -1617,6 +1670,7 @@ def main():
         phase_english(binary, work, display, slow, checks)
         phase_undo_and_banner(binary, work, display, slow, checks)
         phase_clock(binary, work, display, slow, checks)
+        phase_hint(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))
