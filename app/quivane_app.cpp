@@ -1,5 +1,7 @@
 #include "app/quivane_app.h"
 
+#include <chrono>
+
 #include "app/default_functions.h"
 #include "app/frame_placement.h"
 #include "mainwin/menu_tables.h"
@@ -10,8 +12,10 @@ namespace quivane {
 using namespace platform;
 
 QuivaneApp::QuivaneApp(Host& host, std::filesystem::path settingsFile,
-                       std::vector<std::filesystem::path> functionFolders)
+                       std::vector<std::filesystem::path> functionFolders,
+                       std::filesystem::path solvesFile)
     : Application(host, "Quivane"),
+      solves_(std::move(solvesFile)),
       settingsFile_(std::move(settingsFile), host.Files()),
       functionFolders_(std::move(functionFolders)) {}
 
@@ -30,6 +34,7 @@ void QuivaneApp::InitMainWindow() {
   game_.emplace(Options, [this] { return host().NowMs(); });
   auto main = std::make_unique<MainWindow>(*this, *game_, Options, settingsFile_);
   mainWindow_ = main.get();
+  mainWindow_->View().onSolveEnded = [this] { RecordSolve(); };
   auto frame = std::make_unique<FrameWindow>(*this, "Quivane", std::move(main));
   frame->SetMenu(kMainMenu);
   // Only the normal state is kept, so the file gets the last placement before a maximise.
@@ -48,6 +53,18 @@ void QuivaneApp::InitMainWindow() {
     MessageBox(nullptr, problem, Buttons::Ok, Icon::Stop);
   else
     game_->Apply(request::LoadFunctions{slots});
+}
+
+// The game times a solve on the host's clock; its start on the wall clock is as long before now.
+void QuivaneApp::RecordSolve() {
+  const std::optional<SolveRecord>& solve = game_->LastSolve();
+  if (!solve) return;
+  const std::int64_t wallNow = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+  solves_.Record(*solve, wallNow - (host().NowMs() - solve->startMs));
+  if (const std::string problem = solves_.TakeProblemText(); !problem.empty())
+    MessageBox(TopWindow(), problem, Buttons::Ok, Icon::Exclamation);
 }
 
 // What the main window would write at its end; a failure is not told, as nothing is on screen.

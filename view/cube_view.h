@@ -5,6 +5,7 @@
 // picture, and lets the game move an animating turn on by one tick; the notices it
 // posts keep the next tick coming. Keys and clicks on the cube become the game's requests.
 
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -54,6 +55,8 @@ class CubeView : public platform::Window {
   void FollowSolve(const Outcome& outcome);
   void HideBanner();
   const SolvedBanner* Banner() const { return banner_.get(); }
+  // Told each time a solve ends, whatever ended it, so that the solve is recorded.
+  std::function<void()> onSolveEnded;
 
   int PaintRate = 0;
   // Written through SetPause.
