@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "platform/file_problem_text.h"
 #include "platform/translation.h"
@@ -285,17 +286,25 @@ void SolveStore::MoveAside() {
 }
 
 bool SolveStore::Prepare() {
-  const PragmaValue application = ReadPragma(db_, "PRAGMA application_id");
-  const PragmaValue version = ReadPragma(db_, "PRAGMA user_version");
-  const PragmaValue tables = ReadPragma(db_, "SELECT count(*) FROM sqlite_schema");
-  for (const PragmaValue* value : {&application, &version, &tables})
-    if (value->code != SQLITE_OK) {
-      FailWithDatabase(value->code);
+  int id = 0, schema = 0, tables = 0;
+  {
+    // In one statement, so that all three come from one moment: another copy may be making
+    // the schema meanwhile.
+    Statement marks(db_,
+                    "SELECT (SELECT application_id FROM pragma_application_id),"
+                    " (SELECT user_version FROM pragma_user_version),"
+                    " (SELECT count(*) FROM sqlite_schema)");
+    int code = marks.Prepared();
+    if (code == SQLITE_OK) code = marks.Step();
+    if (code != SQLITE_ROW) {
+      FailWithDatabase(code);
       return false;
     }
-  const int id = std::atoi(application.text.c_str());
-  const int schema = std::atoi(version.text.c_str());
-  if ((id != 0 && id != kApplicationId) || (schema == 0 && tables.text != "0") ||
+    id = sqlite3_column_int(*marks, 0);
+    schema = sqlite3_column_int(*marks, 1);
+    tables = sqlite3_column_int(*marks, 2);
+  }
+  if ((id != 0 && id != kApplicationId) || (schema == 0 && tables != 0) ||
       (schema > 0 && id != kApplicationId)) {
     Fail(StoreProblemKind::Foreign, {});
     return false;
@@ -308,7 +317,14 @@ bool SolveStore::Prepare() {
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   // WAL lets a second copy of the game read and write beside this one; FULL makes a commit
   // outlive a power cut as well as a killed process.
-  const PragmaValue journal = ReadPragma(db_, "PRAGMA journal_mode=WAL");
+  // The change waits for no busy handler when another copy has the file open in its old mode
+  // meanwhile, so it is tried again until the timeout.
+  const auto deadline = std::chrono::steady_clock::now() + options_.busyTimeout;
+  PragmaValue journal = ReadPragma(db_, "PRAGMA journal_mode=WAL");
+  while (IsBusy(journal.code) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    journal = ReadPragma(db_, "PRAGMA journal_mode=WAL");
+  }
   if (journal.code != SQLITE_OK || journal.text != "wal") {
     FailWithDatabase(journal.code != SQLITE_OK ? journal.code : SQLITE_BUSY);
     return false;

@@ -74,27 +74,32 @@ TEST(SolveProcessesTest, AKillAtAnyMomentLosesNoCommittedSolve) {
   EXPECT_FALSE(committed.empty());
 }
 
+// Both start on a new file at the same moment, so that each meets the other making the
+// schema and changing the journal; a round each time, as the moment they meet varies.
 TEST(SolveProcessesTest, TwoCopiesWritingAtOnceBothKeepEverySolve) {
   testing::ScratchFolder scratch;
-  const fs::path file = scratch.Path() / "Quivane" / "solves.sqlite";
-  constexpr int kEach = 150;
-  std::vector<pid_t> children;
-  for (const std::int64_t first : {0, 1'000'000}) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) WriteSolves(file, first, kEach, -1);
-    children.push_back(child);
-  }
-  for (const pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  }
-  const std::set<std::int64_t> stored = Stored(file);
-  EXPECT_EQ(stored.size(), 2u * kEach);
-  for (int i = 0; i < kEach; ++i) {
-    EXPECT_TRUE(stored.count(i));
-    EXPECT_TRUE(stored.count(1'000'000 + i));
+  constexpr int kEach = 60;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    const fs::path file = scratch.Path() / std::to_string(round) / "solves.sqlite";
+    std::vector<pid_t> children;
+    for (const std::int64_t first : {0, 1'000'000}) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) WriteSolves(file, first, kEach, -1);
+      children.push_back(child);
+    }
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::set<std::int64_t> stored = Stored(file);
+    EXPECT_EQ(stored.size(), 2u * kEach);
+    for (int i = 0; i < kEach; ++i) {
+      EXPECT_TRUE(stored.count(i));
+      EXPECT_TRUE(stored.count(1'000'000 + i));
+    }
   }
 }
 
