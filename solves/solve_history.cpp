@@ -6,8 +6,17 @@
 
 namespace quivane {
 
+namespace {
+
+bool HeldByAnother(const SolveStore& store) {
+  return !store.Usable() && store.Problem() && store.Problem()->kind == StoreProblemKind::Locked;
+}
+
+}  // namespace
+
 SolveStore& SolveHistory::Store() {
-  if (!store_) {
+  if (!store_ || HeldByAnother(*store_)) {
+    store_.reset();
     store_.emplace(file_, options_);
     Note();
   }
@@ -19,10 +28,17 @@ void SolveHistory::Note() {
 }
 
 bool SolveHistory::Record(const SolveRecord& solve, std::int64_t startedUnixMs) {
-  StoredSolve stored = ToStored(solve, startedUnixMs);
-  const bool written = Store().Add(stored);
+  unwritten_.push_back(ToStored(solve, startedUnixMs));
+  SolveStore& store = Store();
+  std::size_t written = 0;
+  while (written < unwritten_.size() && store.Add(unwritten_[written])) ++written;
+  const bool all = written == unwritten_.size();
+  unwritten_.erase(unwritten_.begin(), unwritten_.begin() + static_cast<std::ptrdiff_t>(written));
   Note();
-  return written;
+  // Only a held file is worth trying again; any other problem lasts the run.
+  const bool held = store.Problem() && store.Problem()->kind == StoreProblemKind::Locked;
+  if (!all && !held) unwritten_.clear();
+  return all;
 }
 
 std::vector<StoredSolve> SolveHistory::NewestFirst() {

@@ -21,12 +21,14 @@ class SolveHistory {
   explicit SolveHistory(std::filesystem::path file, SolveStore::Options options = {})
       : file_(std::move(file)), options_(options) {}
 
-  // The store, opened now if it was not yet.
+  // The store, opened now if it was not yet, or again when another copy held it last time.
   SolveStore& Store();
   bool Opened() const { return store_.has_value(); }
 
-  // A solve that ended, started at `startedUnixMs` on the wall clock.
+  // A solve that ended, started at `startedUnixMs` on the wall clock. One that could not be
+  // written because another copy held the file is kept here and written with the next.
   bool Record(const SolveRecord& solve, std::int64_t startedUnixMs);
+  std::size_t Unwritten() const { return unwritten_.size(); }
   std::vector<StoredSolve> NewestFirst();
   bool Delete(std::int64_t id);
   // Over every solve kept.
@@ -42,6 +44,7 @@ class SolveHistory {
   std::filesystem::path file_;
   SolveStore::Options options_;
   std::optional<SolveStore> store_;
+  std::vector<StoredSolve> unwritten_;
   std::optional<StoreProblem> untold_;
   bool told_ = false;
 };

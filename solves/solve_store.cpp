@@ -228,6 +228,18 @@ bool SolveStore::OpenFile(bool afterMovingAside) {
     }
   }
 
+  // The database opens its journals beside it by name as well.
+  for (const char* side : {"-wal", "-shm"}) {
+    fs::path journal = file_;
+    journal += side;
+    if (::stat(journal.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      Fail(StoreProblemKind::NotRegular,
+           platform::NotRegularFileText(platform::KindOf(st.st_mode)));
+      problem_->file = journal;
+      return false;
+    }
+  }
+
   const int opened =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) {

@@ -254,6 +254,12 @@ TEST_F(SolveStoreTest, SomethingOtherThanARegularFileIsToldAndLeftAlone) {
        StoreProblemKind::NotRegular},
       {"device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); },
        StoreProblemKind::NotRegular},
+      {"FIFO where its journal goes",
+       [](const fs::path& f) {
+         SolveStore{f};
+         ASSERT_EQ(::mkfifo((f.string() + "-wal").c_str(), 0600), 0);
+       },
+       StoreProblemKind::NotRegular},
       {"file where the folder goes",
        [](const fs::path& f) { WriteFileBytes(f.parent_path(), "mine"); },
        StoreProblemKind::Unwritable},
@@ -272,7 +278,9 @@ TEST_F(SolveStoreTest, SomethingOtherThanARegularFileIsToldAndLeftAlone) {
     ASSERT_TRUE(store.Problem());
     EXPECT_EQ(store.Problem()->kind, c.kind);
     EXPECT_FALSE(store.Problem()->reason.empty());
-    EXPECT_NE(StoreProblemText(*store.Problem()).find(file.string()), std::string::npos);
+    EXPECT_NE(StoreProblemText(*store.Problem()).find(store.Problem()->file.string()),
+              std::string::npos);
+    EXPECT_EQ(store.Problem()->file.string().substr(0, file.string().size()), file.string());
     StoredSolve solve = Solve(1, 2, {3});
     EXPECT_FALSE(store.Add(solve));
   }
