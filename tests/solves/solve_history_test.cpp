@@ -75,5 +75,26 @@ TEST(SolveHistory, AFileThatIsNotOursDropsTheSolveAndIsToldOnce) {
   EXPECT_TRUE(Times(history).empty());
 }
 
+// The figures run over the solves in the order they were made, the CSV lists them newest
+// first.
+TEST(SolveHistory, FiguresAndCsvOverEverySolveKept) {
+  testing::ScratchFolder scratch;
+  SolveHistory history(scratch.Path() / "solves.sqlite");
+  // Oldest first: the last five alone average 0:03.00, the first five 0:30.00.
+  const std::int64_t times[] = {10'000, 20'000, 30'000, 40'000, 50'000,
+                                1'000,  2'000,  3'000,  4'000,  5'000};
+  std::int64_t started = 1'000;
+  for (const std::int64_t ms : times) ASSERT_TRUE(history.Record(Record(ms), started += 1'000));
+  const Figures figures = history.AllFigures();
+  ASSERT_TRUE(figures.current5);
+  EXPECT_EQ(FormatAverage(*figures.current5), "0:03.00");
+  ASSERT_TRUE(figures.best);
+  EXPECT_EQ(*figures.best, 1'000);
+  const std::string csv = history.Csv();
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n", csv.find("\r\n") + 2)),
+            "date,time,turns,assisted,abandoned,moves\r\n"
+            "1970-01-01T00:00:11Z,0:05.00,2,0,0,\"2f,3f\"");
+}
+
 }  // namespace
 }  // namespace quivane
