@@ -29,7 +29,8 @@ class Host : public quivane::platform::QtHost {
 // The program takes no command line.
 int main() {
   Host host;
-  quivane::QuivaneApp app(host, quivane::DefaultSettingsPath(), quivane::DefaultFunctionFolders());
+  quivane::QuivaneApp app(host, quivane::DefaultSettingsPath(), quivane::DefaultFunctionFolders(),
+                          quivane::DefaultSolvesPath());
   running = &app;
   std::atexit(SaveSettingsAtExit);
   const int code = app.Run();

@@ -1,5 +1,7 @@
 #include "app/quivane_app.h"
 
+#include <chrono>
+
 #include "app/default_functions.h"
 #include "app/frame_placement.h"
 #include "mainwin/menu_tables.h"
@@ -10,8 +12,10 @@ namespace quivane {
 using namespace platform;
 
 QuivaneApp::QuivaneApp(Host& host, std::filesystem::path settingsFile,
-                       std::vector<std::filesystem::path> functionFolders)
+                       std::vector<std::filesystem::path> functionFolders,
+                       std::filesystem::path solvesFile)
     : Application(host, "Quivane"),
+      solves_(std::move(solvesFile)),
       settingsFile_(std::move(settingsFile), host.Files()),
       functionFolders_(std::move(functionFolders)) {}
 
@@ -30,6 +34,7 @@ void QuivaneApp::InitMainWindow() {
   game_.emplace(Options, [this] { return host().NowMs(); });
   auto main = std::make_unique<MainWindow>(*this, *game_, Options, settingsFile_);
   mainWindow_ = main.get();
+  mainWindow_->View().onSolveEnded = [this] { RecordSolve(); };
   auto frame = std::make_unique<FrameWindow>(*this, "Quivane", std::move(main));
   frame->SetMenu(kMainMenu);
   // Only the normal state is kept, so the file gets the last placement before a maximise.
@@ -48,6 +53,17 @@ void QuivaneApp::InitMainWindow() {
     MessageBox(nullptr, problem, Buttons::Ok, Icon::Stop);
   else
     game_->Apply(request::LoadFunctions{slots});
+}
+
+// A solve ended by the program's end is kept; a problem with the file is told only while the
+// player plays on.
+void QuivaneApp::RecordSolve() {
+  const std::optional<SolveRecord>& solve = game_->LastSolve();
+  if (!solve) return;
+  solves_.Record(*solve, solve->startedAtUnixMs);
+  if (mainWindow_ == nullptr || mainWindow_->Ending()) return;
+  if (const std::string problem = solves_.TakeProblemText(); !problem.empty())
+    MessageBox(TopWindow(), problem, Buttons::Ok, Icon::Exclamation);
 }
 
 // What the main window would do at its end; a failure is not told, as nothing is on screen.

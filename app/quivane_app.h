@@ -15,14 +15,16 @@
 #include "platform/frame_window.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "solves/solve_history.h"
 
 namespace quivane {
 
 class QuivaneApp : public platform::Application {
  public:
-  // `functionFolders`: where the default function file is looked for, in order.
+  // `functionFolders`: where the default function file is looked for, in order. `solvesFile`:
+  // the solves' database, opened when the first solve ends.
   QuivaneApp(platform::Host& host, std::filesystem::path settingsFile,
-             std::vector<std::filesystem::path> functionFolders);
+             std::vector<std::filesystem::path> functionFolders, std::filesystem::path solvesFile);
   // The windows go first: the main window writes the settings held here.
   ~QuivaneApp() override { DestroyTopWindow(); }
 
@@ -40,11 +42,17 @@ class QuivaneApp : public platform::Application {
   CubeView& View() { return mainWindow_->View(); }
 
   Game& Core() { return *game_; }
+  // The solves kept, for the statistics window.
+  SolveHistory& Solves() { return solves_; }
 
   Settings Options;
 
  private:
+  // The solve that just ended, kept; the first problem the database met is told once a run.
+  void RecordSolve();
+
   std::optional<Game> game_;  // made once the settings are read
+  SolveHistory solves_;
   SettingsFile settingsFile_;
   std::vector<std::filesystem::path> functionFolders_;
   MainWindow* mainWindow_ = nullptr;

@@ -157,6 +157,7 @@ void MainWindow::Show(const Outcome& outcome) {
 }
 
 void MainWindow::ProgramEnds() {
+  ending_ = true;
   Show(game_.Apply(request::ProgramEnds{}));
 }
 

@@ -51,6 +51,7 @@ class MainWindow : public platform::Window {
   void Show(const Outcome& outcome);
   // The program ends, by any way: a solve under way ends, abandoned, and is shown as any end.
   void ProgramEnds();
+  bool Ending() const { return ending_; }
 
   // What a context-menu item shows as the menu opens.
   struct ItemState {
@@ -132,6 +133,7 @@ class MainWindow : public platform::Window {
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<DialogCommands> dialogs_;
   std::unique_ptr<HintCommand> hint_;  // its note goes before the view it stands over
+  bool ending_ = false;
 };
 
 }  // namespace quivane

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 lupdate=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
 catalogue=translations/quivane_en.ts
-sources=(app model game state view automation files dialogs mainwin settings platform)
+sources=(app model game state view automation files dialogs mainwin settings platform solves)
 
 extract() {
   # Without line numbers, so that moving code does not change the catalogue. Its parser's notes

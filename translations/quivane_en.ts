@@ -582,5 +582,43 @@ Press to play these turns</translation>
         <source>時計</source>
         <translation>Clock</translation>
     </message>
+    <message>
+        <source>成績の記録の置き場所がありません。
+HOME が設定されておらず、アカウントのホームフォルダーも分かりません。
+今回の成績は記録されません。</source>
+        <translation>There is no place to keep the solve history.
+HOME is not set, and the account&apos;s home folder is not known either.
+Solves are not recorded in this session.</translation>
+    </message>
+    <message>
+        <source>成績の記録 %1 に書き込めません。
+%2
+今回の成績は記録されません。</source>
+        <translation>The solve history %1 cannot be written.
+%2
+Solves are not recorded in this session.</translation>
+    </message>
+    <message>
+        <source>成績の記録 %1 は、このバージョンより新しい Quivane で作られています。
+このファイルは変更しません。今回の成績は記録されません。</source>
+        <translation>The solve history %1 was made by a newer version of Quivane.
+The file is left unchanged. Solves are not recorded in this session.</translation>
+    </message>
+    <message>
+        <source>成績の記録 %1 は、Quivane の成績の記録ではありません。
+このファイルは変更しません。今回の成績は記録されません。</source>
+        <translation>The file %1 is not a Quivane solve history.
+The file is left unchanged. Solves are not recorded in this session.</translation>
+    </message>
+    <message>
+        <source>成績の記録 %1 は、ほかのプログラムが使い続けているため書き込めませんでした。
+この成績は記録されていません。</source>
+        <translation>The solve history %1 is held by another program, so this solve could not be written.
+This solve was not recorded.</translation>
+    </message>
+    <message>
+        <source>成績の記録 %1 は壊れていたため、%2 に移して新しい記録を始めました。</source>
+        <translation>The solve history %1 was damaged; it was moved to %2 and a new history was started.</translation>
+    </message>
 </context>
 </TS>

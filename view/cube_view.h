@@ -62,6 +62,8 @@ class CubeView : public platform::Window {
   // solve's time, and goes as the banner does; switched off, it goes at once.
   void FollowClock() { FollowClock(Outcome{}, false); }
   const SolveClockWindow* Clock() const { return clock_.get(); }
+  // Told each time a solve ends, whatever ended it, so that the solve is recorded.
+  std::function<void()> onSolveEnded;
 
   int PaintRate = 0;
   // Written through SetPause.

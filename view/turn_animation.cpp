@@ -77,6 +77,7 @@ void CubeView::FollowSolve(const Outcome& outcome) {
   FollowClock(outcome, nextStep);
   const std::optional<SolveRecord>& solve = game_.LastSolve();
   if (outcome.solveEnded) {
+    if (onSolveEnded) onSolveEnded();
     HideBanner();
     if (options_.Banner.value_or(false) && solve && !solve->abandoned) {
       banner_ = std::make_unique<SolvedBanner>(*this, *solve);

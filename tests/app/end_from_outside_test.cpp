@@ -22,7 +22,8 @@ TEST(EndFromOutside, DuringAMessageBoxEndsTheRunAsAShutdownDoes) {
   const auto settingsFile = scratch.Path() / "QUIVANE.INI";
   std::ofstream(settingsFile) << "[QUIVANE]\nx=40\ny=30\npit=2\n";
   HeadlessHost host;
-  auto app = std::make_unique<QuivaneApp>(host, settingsFile, DefaultFunctionFolders());
+  auto app = std::make_unique<QuivaneApp>(host, settingsFile, DefaultFunctionFolders(),
+                                          scratch.Path() / "solves.sqlite");
 
   // The first posted message opens the box, which lets one step of the pump through before
   // the end comes; the handler then asks for more.
@@ -73,7 +74,7 @@ TEST(EndFromOutside, DuringStartUpCreatesNoWindow) {
       EndFromOutside();
     }
   };
-  EndingApp app(host, settingsFile, DefaultFunctionFolders());
+  EndingApp app(host, settingsFile, DefaultFunctionFolders(), scratch.Path() / "solves.sqlite");
   int deliveries = 0;
   app.onDelivery = [&](const Delivery&) { ++deliveries; };
   EXPECT_EQ(app.Run(), 0);

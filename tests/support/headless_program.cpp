@@ -38,7 +38,7 @@ void HeadlessProgram::Restart(const std::string& settings) {
 
 void HeadlessProgram::Start(const std::string& settings) {
   if (!settings.empty()) std::ofstream(SettingsFile(), std::ios::binary) << settings;
-  app = std::make_unique<QuivaneApp>(host, SettingsFile(), functionFolders);
+  app = std::make_unique<QuivaneApp>(host, SettingsFile(), functionFolders, SolvesFile());
   app->InitInstance();
   app->InitMainWindow();
   app->TopWindow()->Create();

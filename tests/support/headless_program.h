@@ -46,6 +46,7 @@ class HeadlessProgram {
   // Where the default function file is looked for at the next start: the program's own lookup.
   std::vector<std::filesystem::path> functionFolders = DefaultFunctionFolders();
   std::filesystem::path SettingsFile() const { return folder / "QUIVANE.INI"; }
+  std::filesystem::path SolvesFile() const { return folder / "data" / "Quivane" / "solves.sqlite"; }
   platform::HeadlessHost host;
   std::unique_ptr<QuivaneApp> app;
 
