@@ -90,9 +90,10 @@ std::string_view LanguageName(platform::Language language) {
   return language == platform::Language::English ? "en" : "ja";
 }
 
-// The tooltips and banner switches: 1 on, 0 off; any other value is no choice at all.
+// The tooltips, banner and grid check switches: 1 on, 0 off; any other value is no choice at all.
 constexpr std::string_view kButtonTipsKey = "tooltips";
 constexpr std::string_view kBannerKey = "banner";
+constexpr std::string_view kCheckGridKey = "checkgrid";
 std::optional<bool> SwitchValue(std::string_view text) {
   const std::optional<int> number = DecimalValue(text);
   if (number == 1) return true;
@@ -142,6 +143,8 @@ Settings SettingsFile::Read() {
   if (const auto text = profile.Value("QUIVANE", kButtonTipsKey))
     settings.ButtonTips = SwitchValue(*text);
   if (const auto text = profile.Value("QUIVANE", kBannerKey)) settings.Banner = SwitchValue(*text);
+  if (const auto text = profile.Value("QUIVANE", kCheckGridKey))
+    settings.CheckGrid = SwitchValue(*text);
   settings.ApplyLimits();
   return settings;
 }
@@ -166,6 +169,8 @@ std::string SettingsFile::Write(const Settings& settings) {
   if (settings.ButtonTips)
     profile.SetValue("QUIVANE", kButtonTipsKey, *settings.ButtonTips ? "1" : "0");
   if (settings.Banner) profile.SetValue("QUIVANE", kBannerKey, *settings.Banner ? "1" : "0");
+  if (settings.CheckGrid)
+    profile.SetValue("QUIVANE", kCheckGridKey, *settings.CheckGrid ? "1" : "0");
   std::error_code error;
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);

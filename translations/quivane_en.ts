@@ -558,5 +558,13 @@ Press to play these turns</translation>
         <source>向かい合うセンターキューブの色が違います。ありえない配置です。</source>
         <translation>Opposite centres do not have opposite colours. No cube has them so.</translation>
     </message>
+    <message>
+        <source>何がおかしい?</source>
+        <translation>What&apos;s wrong?</translation>
+    </message>
+    <message>
+        <source>直す</source>
+        <translation>Fix</translation>
+    </message>
 </context>
 </TS>
