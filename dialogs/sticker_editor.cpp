@@ -158,7 +158,7 @@ void StickerEditor::RightPressed(DialogControls& dialog, int id, Point at) {
 
 std::string StickerEditor::ToolTipAt(int id, Point) const {
   const auto sticker = StickerOf(id);
-  if (!sticker || !Marked(sticker->first, sticker->second)) return {};
+  if (!sticker) return {};
   const GridCell cell{sticker->first, sticker->second};
   std::string tip;
   for (const GridFault& fault : check_.faults) {

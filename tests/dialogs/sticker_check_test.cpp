@@ -213,6 +213,39 @@ TEST_F(StickerCheckTest, TheCrossesFollowEachPaintWhileTheCheckIsOn) {
     });
   }
 
+  // Two corners twisted the same way: either could be twisted back, so the one painted last is
+  // crossed out.
+  const auto cellsOf = [](int piece) {
+    std::set<Cell> cells;
+    for (int s = 0; s < 3; ++s)
+      cells.insert({GridPieces()[piece].cells[s].face, GridPieces()[piece].cells[s].index});
+    return cells;
+  };
+  const auto twist = [](StickerGrid& grid, int piece) {
+    const auto& cells = GridPieces()[piece].cells;
+    int& a = grid[cells[0].face][cells[0].index];
+    int& b = grid[cells[1].face][cells[1].index];
+    int& c = grid[cells[2].face][cells[2].index];
+    const int last = c;
+    c = b;
+    b = a;
+    a = last;
+  };
+  for (const auto& [first, last] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    SCOPED_TRACE("corner " + std::to_string(last) + " painted last");
+    edit = Solved();
+    checkGrid = true;
+    RunWith([&](HeadlessDialog& d) {
+      StickerGrid grid = edit;
+      twist(grid, first);
+      PaintTo(d, grid);
+      twist(grid, last);
+      PaintTo(d, grid);
+      EXPECT_EQ(CrossedStickers(d), cellsOf(last));
+      d.Click(kCancelId);
+    });
+  }
+
   // Paint by paint: a wrong count crosses out both colours' stickers; the twist completed
   // crosses out its corner, painted back the crosses go, each one painted again.
   edit = Solved();
