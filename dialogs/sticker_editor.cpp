@@ -66,6 +66,15 @@ std::vector<ControlTemplate> MakeControls() {
   return controls;
 }
 
+using Marks = std::array<std::array<bool, kStickersPerFace>, kFaceCount>;
+
+Marks MarksOf(const GridCheck& check) {
+  Marks marks{};
+  for (const GridFault& fault : check.faults)
+    for (const GridCell cell : fault.marked) marks[cell.face][cell.index] = true;
+  return marks;
+}
+
 // The face and index of a sticker control; nothing for any other id.
 std::optional<std::pair<int, int>> StickerOf(int id) {
   const int sticker = id - StickerEditor::kFirstSticker;
@@ -92,8 +101,7 @@ StickerEditor::StickerEditor(StickerGrid& editStickers, const FaceColourTable& e
   selectedDisplay_.SetColour(palette_[0].Colour());
   if (CheckOn()) {
     check_ = CheckGrid(edit_);
-    for (const GridFault& fault : check_.faults)
-      for (const GridCell cell : fault.marked) marked_[cell.face][cell.index] = true;
+    marked_ = MarksOf(check_);
   }
 }
 
@@ -119,9 +127,7 @@ void StickerEditor::Command(DialogControls& dialog, int id, int code) {
 
 void StickerEditor::Recheck(DialogControls& dialog) {
   check_ = CheckOn() ? CheckGrid(edit_, lastPainted_) : GridCheck{};
-  std::array<std::array<bool, kStickersPerFace>, kFaceCount> marked{};
-  for (const GridFault& fault : check_.faults)
-    for (const GridCell cell : fault.marked) marked[cell.face][cell.index] = true;
+  const Marks marked = MarksOf(check_);
   for (int f = 0; f < kFaceCount; ++f)
     for (int k = 0; k < kStickersPerFace; ++k)
       if (marked[f][k] != marked_[f][k]) dialog.InvalidateControl(StickerId(f, k));

@@ -392,8 +392,8 @@ TEST_F(HeadlessDialogs, ARightPressReachesTheLogicWhichMayShowAMenuAndTips) {
       ASSERT_EQ(d.menusShown.size(), 1u);
       EXPECT_EQ(d.menusShown[0].id, kCustomId);
       EXPECT_EQ(d.menusShown[0].at, (Point{3, 4}));
-      EXPECT_EQ(d.menusShown[0].items, std::vector<ContextMenuEntry>(std::begin(items),
-                                                                     std::end(items)));
+      EXPECT_EQ(d.menusShown[0].items,
+                std::vector<ContextMenuEntry>(std::begin(items), std::end(items)));
       EXPECT_EQ(d.Ended(), c.choice.endFromOutside);
     });
     menuApp.RunDialog(&menuOwner, kDialog, menuLogic);
