@@ -1,10 +1,14 @@
 #include "dialogs/sticker_editor.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "platform/translatable.h"
+#include "platform/translation.h"
 
 namespace quivane {
 
@@ -19,6 +23,9 @@ constexpr std::string_view kCentreMessage =
                  "それでも合わない場合は最初から色の相対位置関係が違う\n"
                  "ので、OptionのColorのメニューで色そのもののカスタマイ\n"
                  "ズを先にしてください。");
+
+constexpr std::string_view kCheckText = QUIVANE_TEXT("Quivane", "何がおかしい?");
+constexpr std::string_view kMendText = QUIVANE_TEXT("Quivane", "直す");
 
 // Where each face's stickers start: the cross of the net, each face seen from outside.
 constexpr std::array<Point, kFaceCount> kFaceOrigins{{
@@ -59,6 +66,15 @@ std::vector<ControlTemplate> MakeControls() {
   return controls;
 }
 
+using Marks = std::array<std::array<bool, kStickersPerFace>, kFaceCount>;
+
+Marks MarksOf(const GridCheck& check) {
+  Marks marks{};
+  for (const GridFault& fault : check.faults)
+    for (const GridCell cell : fault.marked) marks[cell.face][cell.index] = true;
+  return marks;
+}
+
 // The face and index of a sticker control; nothing for any other id.
 std::optional<std::pair<int, int>> StickerOf(int id) {
   const int sticker = id - StickerEditor::kFirstSticker;
@@ -75,13 +91,18 @@ const DialogTemplate& StickerEditor::Template() {
   return dialog;
 }
 
-StickerEditor::StickerEditor(StickerGrid& editStickers, const FaceColourTable& editColours)
-    : edit_(editStickers) {
+StickerEditor::StickerEditor(StickerGrid& editStickers, const FaceColourTable& editColours,
+                             std::optional<bool>& checkGrid)
+    : edit_(editStickers), checkGrid_(checkGrid) {
   for (int c = 0; c < 6; ++c) palette_[c].SetColour(ColourOf(editColours[c]));
   for (int f = 0; f < kFaceCount; ++f)
     for (int k = 0; k < kStickersPerFace; ++k)
       stickers_[f][k].SetColour(palette_[edit_[f][k]].Colour());
   selectedDisplay_.SetColour(palette_[0].Colour());
+  if (CheckOn()) {
+    check_ = CheckGrid(edit_);
+    marked_ = MarksOf(check_);
+  }
 }
 
 void StickerEditor::Command(DialogControls& dialog, int id, int code) {
@@ -100,6 +121,60 @@ void StickerEditor::Command(DialogControls& dialog, int id, int code) {
   }
   stickers_[f][k].SetColour(dialog, id, selectedDisplay_.Colour());
   edit_[f][k] = selectedSwatch_;
+  lastPainted_ = GridCell{f, k};
+  if (CheckOn()) Recheck(dialog);
+}
+
+void StickerEditor::Recheck(DialogControls& dialog) {
+  check_ = CheckOn() ? CheckGrid(edit_, lastPainted_) : GridCheck{};
+  const Marks marked = MarksOf(check_);
+  for (int f = 0; f < kFaceCount; ++f)
+    for (int k = 0; k < kStickersPerFace; ++k)
+      if (marked[f][k] != marked_[f][k]) dialog.InvalidateControl(StickerId(f, k));
+  marked_ = marked;
+}
+
+void StickerEditor::Mend(DialogControls& dialog) {
+  const std::optional<StickerGrid> mended = MendGrid(edit_, lastPainted_);
+  if (!mended) return;
+  for (int f = 0; f < kFaceCount; ++f)
+    for (int k = 0; k < kStickersPerFace; ++k) {
+      if ((*mended)[f][k] == edit_[f][k]) continue;
+      edit_[f][k] = (*mended)[f][k];
+      stickers_[f][k].SetColour(dialog, StickerId(f, k), palette_[edit_[f][k]].Colour());
+    }
+  Recheck(dialog);
+}
+
+void StickerEditor::RightPressed(DialogControls& dialog, int id, Point at) {
+  if (!StickerOf(id)) return;
+  const bool mendable = MendGrid(edit_, lastPainted_).has_value();
+  const ContextMenuEntry items[] = {
+      {kCheckItem, kCheckText, CheckOn(), true},
+      {kMendItem, kMendText, false, mendable},
+  };
+  const std::optional<unsigned> chosen = dialog.ShowContextMenu(id, at, items);
+  if (chosen == kCheckItem) {
+    checkGrid_ = !CheckOn();
+    Recheck(dialog);
+  } else if (chosen == kMendItem) {
+    Mend(dialog);
+  }
+}
+
+std::string StickerEditor::ToolTipAt(int id, Point) const {
+  const auto sticker = StickerOf(id);
+  if (!sticker) return {};
+  const GridCell cell{sticker->first, sticker->second};
+  std::string tip;
+  for (const GridFault& fault : check_.faults) {
+    if (std::ranges::find(fault.marked, cell) == fault.marked.end()) continue;
+    if (!tip.empty()) tip += '\n';
+    tip += fault.kind == GridFaultKind::ColourCount
+               ? TranslateWith(FaultText(fault), {std::to_string(fault.count)})
+               : Translate(FaultText(fault));
+  }
+  return tip;
 }
 
 const ColourPaletteSwatch* StickerEditor::SwatchOf(int id) const {
@@ -109,8 +184,30 @@ const ColourPaletteSwatch* StickerEditor::SwatchOf(int id) const {
   return sticker ? &stickers_[sticker->first][sticker->second] : nullptr;
 }
 
+// A cross from corner to corner inside the frame, black on a white border, which reads on any
+// colour.
 void StickerEditor::PaintControl(int id, DeviceContext& dc, const Rect& area) {
-  if (const ColourPaletteSwatch* swatch = SwatchOf(id)) swatch->Paint(dc, area);
+  const ColourPaletteSwatch* swatch = SwatchOf(id);
+  if (swatch == nullptr) return;
+  swatch->Paint(dc, area);
+  const auto sticker = StickerOf(id);
+  if (!sticker || !Marked(sticker->first, sticker->second)) return;
+  const Rect in{area.left + 2, area.top + 2, area.right - 2, area.bottom - 2};
+  const auto bar = [&](int half, Colour colour) {
+    // Both diagonals, each a band `half` pixels either side of the line.
+    const Point down[] = {{in.left, in.top + half},
+                          {in.left + half, in.top},
+                          {in.right, in.bottom - half},
+                          {in.right - half, in.bottom}};
+    const Point up[] = {{in.left, in.bottom - half},
+                        {in.left + half, in.bottom},
+                        {in.right, in.top + half},
+                        {in.right - half, in.top}};
+    dc.FillPolygon(down, Brush{colour});
+    dc.FillPolygon(up, Brush{colour});
+  };
+  bar(3, Colour::Rgb(255, 255, 255));
+  bar(1, Colour::Rgb(0, 0, 0));
 }
 
 }  // namespace quivane

@@ -39,7 +39,7 @@ std::optional<Request> DialogCommands::ManualShuffle() {
   const FaceColourTable editColours = options_.FaceColours;
   StickerGrid editStickers = game_.Cube().Sticker();
   for (;;) {
-    StickerEditor editor(editStickers, editColours);
+    StickerEditor editor(editStickers, editColours, options_.CheckGrid);
     if (main_.App().RunDialog(&main_, StickerEditor::Template(), editor) != kOkId)
       return std::nullopt;
     if (CheckColourCounts(editStickers)) break;

@@ -2,15 +2,18 @@
 
 // Modal dialogs built from templates. A template lists the dialog's controls with their ids,
 // kinds, texts and places in dialog units; a window-free logic object holds the dialog's state
-// and answers its set-up, clicks and scroll actions. The Qt host builds a real dialog from the
-// template, the headless host runs a test's script against it. Like a message box, an open
-// dialog keeps the pump running. Both hosts take the keyboard by one set of rules, the
+// and answers its set-up, clicks, scroll actions, right presses and tips. The Qt host builds a real
+// dialog from the template, the headless host runs a test's script against it. Like a message box,
+// an open dialog keeps the pump running. Both hosts take the keyboard by one set of rules, the
 // session's stops (platform/dialog_session.h).
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 
 namespace quivane::platform {
@@ -27,7 +30,8 @@ enum class ControlKind {
   HorizontalScrollBar,  // line step 1, page step 10
   RadioButton,          // automatic: a click selects it and clears the other radio buttons
   CheckBox,             // automatic: a click toggles its mark
-  Custom,               // painted by the logic; a left press notifies with `pressCode`
+  Custom,  // painted by the logic; a left press notifies with `pressCode`, a right press and a
+           // resting pointer ask the logic (RightPressed, ToolTipAt)
 };
 
 struct ControlTemplate {
@@ -109,6 +113,10 @@ class DialogControls {
   virtual void EndDialog(int result) = 0;
   // A message box owned by the dialog.
   virtual Answer MessageBox(std::string_view text, Buttons buttons, Icon icon) = 0;
+  // A context menu of `items` at `at`, a point of control `id`; the id of the item chosen, or
+  // nothing when it was closed without one. Pumps while open, as a box does.
+  virtual std::optional<unsigned> ShowContextMenu(int id, Point at,
+                                                  std::span<const ContextMenuEntry> items) = 0;
 
  protected:
   ~DialogControls() = default;
@@ -130,6 +138,12 @@ class DialogLogic {
   virtual void Scroll(DialogControls&, int /*id*/, ScrollAction, int /*thumb*/) {}
   // Paints custom control `id`, whose client area is `area` (from 0, 0).
   virtual void PaintControl(int /*id*/, DeviceContext&, const Rect& /*area*/) {}
+  // The right mouse button was pressed on custom control `id` at `at`, a point of its client
+  // area.
+  virtual void RightPressed(DialogControls&, int /*id*/, Point /*at*/) {}
+  // The tip of custom control `id` where the pointer rests, in the language shown; empty for
+  // none. It holds while the pointer stays on the control.
+  virtual std::string ToolTipAt(int /*id*/, Point /*at*/) const { return {}; }
 };
 
 }  // namespace quivane::platform

@@ -146,6 +146,14 @@ Answer DialogSession::MessageBox(std::string_view text, Buttons buttons, Icon ic
   return app_.ShowMessageBox(request);
 }
 
+std::optional<unsigned> DialogSession::ShowContextMenu(int id, Point at,
+                                                       std::span<const ContextMenuEntry> items) {
+  if (app_.EndingFromOutside()) return std::nullopt;
+  const std::optional<unsigned> chosen = app_.RunModal([&] { return ShowMenu(id, at, items); });
+  if (app_.EndingFromOutside()) return std::nullopt;
+  return chosen;
+}
+
 void DialogSession::Init() {
   Handle([&] { logic_.Init(*this); });
 }
@@ -164,6 +172,17 @@ void DialogSession::CustomPressed(int id) {
   const ControlTemplate* control = Find(id);
   if (control == nullptr) return;
   Handle([&] { logic_.Command(*this, id, control->pressCode); });
+}
+
+void DialogSession::CustomRightPressed(int id, Point at) {
+  const ControlTemplate* control = Find(id);
+  if (control == nullptr || control->kind != ControlKind::Custom) return;
+  Handle([&] { logic_.RightPressed(*this, id, at); });
+}
+
+std::string DialogSession::ToolTip(int id, Point at) const {
+  if (ended_) return {};
+  return logic_.ToolTipAt(id, at);
 }
 
 void DialogSession::Cancelled() {

@@ -61,6 +61,10 @@ class DialogSession : public DialogControls {
 
   void EndDialog(int result) override;
   Answer MessageBox(std::string_view text, Buttons buttons, Icon icon) override;
+  // As the application's context menu: none while the program is being ended from outside, and
+  // what was chosen does not count when such an end came while it was open.
+  std::optional<unsigned> ShowContextMenu(int id, Point at,
+                                          std::span<const ContextMenuEntry> items) override;
 
   // What happens to the open dialog, for the hosts to pass on. Nothing reaches the logic once
   // it has ended.
@@ -69,6 +73,10 @@ class DialogSession : public DialogControls {
   // close it with their id unless the handler ended it.
   void ButtonClicked(int id);
   void CustomPressed(int id);
+  // The right button on a custom control, at a point of its client area.
+  void CustomRightPressed(int id, Point at);
+  // The tip of a custom control at a point of its client area; empty for none, and once ended.
+  std::string ToolTip(int id, Point at) const;
   // Esc or the close box: as a click on Cancel.
   void Cancelled();
   void Scrolled(int id, ScrollAction action, int thumb);
@@ -81,6 +89,11 @@ class DialogSession : public DialogControls {
   ~DialogSession() = default;
   // It has ended and no handler is running: the host takes it off the screen.
   virtual void Close() {}
+  // The host's menu at a point of control `id`; nothing for a control it cannot show one on.
+  virtual std::optional<unsigned> ShowMenu(int /*id*/, Point /*at*/,
+                                           std::span<const ContextMenuEntry> /*items*/) {
+    return std::nullopt;
+  }
 
  private:
   template <typename Call>

@@ -245,10 +245,29 @@ Rect HeadlessDialog::ControlRect(int id) const {
   return PixelRect(Control(id), DialogFontUnits());
 }
 
-Bitmap HeadlessDialog::PaintControl(int id) {
+void HeadlessDialog::RightClick(int id, Point at) {
+  MustBeOpen();
+  Control(id, ControlKind::Custom);
+  CustomRightPressed(id, at);
+}
+
+std::optional<unsigned> HeadlessDialog::ShowMenu(int id, Point at,
+                                                 std::span<const ContextMenuEntry> items) {
+  Control(id);
+  menusShown.push_back({id, at, {items.begin(), items.end()}});
+  return host_.TakeMenuChoice(items);
+}
+
+std::string HeadlessDialog::RestPointer(int id, Point at) {
+  MustBeOpen();
+  Control(id, ControlKind::Custom);
+  return ToolTip(id, at);
+}
+
+Bitmap HeadlessDialog::PaintControl(int id, int ratio) {
   const Rect r = ControlRect(id);
   Control(id, ControlKind::Custom);
-  Bitmap picture(r.Width(), r.Height());
+  Bitmap picture(r.Width(), r.Height(), ratio);
   picture.Fill(DialogBackground());
   {
     DeviceContext dc(picture);

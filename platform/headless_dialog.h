@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/dialog_session.h"
 #include "platform/graphics.h"
@@ -33,6 +36,17 @@ class HeadlessDialog final : public DialogSession {
   // dialog's other radio buttons cleared, a check box toggles, then Command. A custom control
   // gives Command with its press code. A group box, a label or the icon does nothing.
   void Click(int id);
+  // The right button pressed on a custom control at `at`, a point of its client area. A menu
+  // its logic shows is answered from the host's menuChoices and kept in menusShown.
+  void RightClick(int id, Point at);
+  struct ShownMenu {
+    int id;
+    Point at;
+    std::vector<ContextMenuEntry> items;
+  };
+  std::vector<ShownMenu> menusShown;
+  // The pointer rests on a custom control at `at`: the tip its logic gives, empty for none.
+  std::string RestPointer(int id, Point at);
   // A line or page step (1 or 10) or a jump to either end, kept within the bar's range, as
   // the bar's arrows, trough and keys do: the bar moves, then the logic gets the action and
   // EndScroll. The thumb is dragged with DragThumb.
@@ -61,12 +75,15 @@ class HeadlessDialog final : public DialogSession {
   // In pixels, relative to the dialog's client area.
   Rect ControlRect(int id) const;
   // The custom control as it shows: erased to the dialog's background, then painted by the
-  // logic, at the control's size.
-  Bitmap PaintControl(int id);
+  // logic, at the control's size and at `ratio` device pixels to each of its pixels.
+  Bitmap PaintControl(int id, int ratio = 1);
   // How often the logic asked for the control to be painted again.
   int Invalidations(int id) const;
 
  private:
+  std::optional<unsigned> ShowMenu(int id, Point at,
+                                   std::span<const ContextMenuEntry> items) override;
+
   struct Bar {
     int min = kDefaultScrollMin;
     int max = kDefaultScrollMax;

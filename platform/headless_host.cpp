@@ -172,6 +172,10 @@ int HeadlessHost::RunDialog(const Window* owner, const DialogTemplate& dialog, D
 std::optional<unsigned> HeadlessHost::ShowContextMenu(const Window& window, Point at,
                                                       std::span<const ContextMenuEntry> items) {
   contextMenusShown.push_back({&window, at, {items.begin(), items.end()}});
+  return TakeMenuChoice(items);
+}
+
+std::optional<unsigned> HeadlessHost::TakeMenuChoice(std::span<const ContextMenuEntry> items) {
   if (menuChoices.empty()) return std::nullopt;
   const ScriptedMenuChoice next = menuChoices.front();
   menuChoices.pop_front();

@@ -98,6 +98,9 @@ class HeadlessHost : public Host {
     std::vector<ContextMenuEntry> items;
   };
   std::vector<ShownContextMenu> contextMenusShown;
+  // The next scripted choice among `items`, as a menu shown now takes it; what the host's menus
+  // and a dialog's menus both answer with.
+  std::optional<unsigned> TakeMenuChoice(std::span<const ContextMenuEntry> items);
 
   // The player chooses an item of the top window's menu, as a click on it would: WM_COMMAND
   // with its id is posted to the frame's client. False, and nothing posted, for an id the menu

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -20,6 +21,7 @@
 #include "platform/dialog_session.h"
 #include "platform/graphics.h"
 #include "platform/qt_bitmap_access.h"
+#include "platform/qt_context_menu.h"
 #include "platform/qt_dialog_font.h"
 #include "platform/qt_native_widget.h"
 #include "platform/qt_window_surface.h"
@@ -74,6 +76,12 @@ class QtDialogSession final : public DialogSession {
  protected:
   void Close() override {
     if (dialog_) dialog_->done(Result());
+  }
+  std::optional<unsigned> ShowMenu(int id, Point at,
+                                   std::span<const ContextMenuEntry> items) override {
+    QWidget* widget = Widget(id);
+    if (widget == nullptr) return std::nullopt;
+    return ShowQtContextMenu(items, *widget, QPoint(at.x, at.y));
   }
 
  private:
@@ -342,17 +350,31 @@ class DialogRadioButton final : public QRadioButton {
   void nextCheckState() override { setChecked(true); }
 };
 
-// Painted by the logic on a bitmap erased to the dialog's background; a left press tells the
-// logic at once.
+// Painted by the logic on a bitmap erased to the dialog's background; a left or right press
+// tells the logic at once, and the logic gives the tip where the pointer rests.
 class CustomControl final : public QWidget {
  public:
   CustomControl(DialogSession& session, int id, QWidget* parent)
       : QWidget(parent), session_(session), id_(id) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // The right button is the logic's alone.
+    setContextMenuPolicy(Qt::PreventContextMenu);
   }
 
  protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::string tip = session_.ToolTip(id_, {help->pos().x(), help->pos().y()});
+    if (tip.empty()) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+    QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this, rect());
+    return true;
+  }
   void paintEvent(QPaintEvent*) override {
     if (width() <= 0 || height() <= 0) return;
     Bitmap picture(width(), height(), SurfaceRatio(*this));  // at the screen's resolution
@@ -366,7 +388,9 @@ class CustomControl final : public QWidget {
     painter.drawImage(QRect(0, 0, width(), height()), ImageOf(picture));
   }
   void mousePressEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) session_.CustomPressed(id_);
+    if (event->button() == Qt::RightButton) session_.CustomRightPressed(id_, {at.x(), at.y()});
   }
 
  private:

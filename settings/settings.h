@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's options: window placement, turn resolution, background, confirmations, the
-// six face colours, and the language, the panel's tooltips, the solved banner and the clock once
-// chosen. Read once before any window exists, written once when the main window goes.
+// six face colours, and the language, the panel's tooltips, the solved banner, the clock and the
+// sticker editor's check once chosen. Read once before any window exists, written once when the
+// main window goes.
 
 #include <array>
 #include <optional>
@@ -65,6 +66,10 @@ struct Settings {
   std::optional<bool> Banner;
   // Unset until the player switches the solve clock on or off; then clock=1 or clock=0.
   std::optional<bool> Clock;
+  // Unset until the player switches the sticker editor's check of its grid on or off; then kept
+  // as checkgrid=1 or checkgrid=0.
+  std::optional<bool> CheckGrid;
+  bool CheckGridOn() const { return CheckGrid.value_or(false); }
 
   // Brings values read from a file into the ranges the program works with.
   void ApplyLimits();

@@ -90,10 +90,12 @@ std::string_view LanguageName(platform::Language language) {
   return language == platform::Language::English ? "en" : "ja";
 }
 
-// The tooltips, banner and clock switches: 1 on, 0 off; any other value is no choice at all.
+// The tooltips, banner, clock and grid check switches: 1 on, 0 off; any other value is no
+// choice at all.
 constexpr std::string_view kButtonTipsKey = "tooltips";
 constexpr std::string_view kBannerKey = "banner";
 constexpr std::string_view kClockKey = "clock";
+constexpr std::string_view kCheckGridKey = "checkgrid";
 std::optional<bool> SwitchValue(std::string_view text) {
   const std::optional<int> number = DecimalValue(text);
   if (number == 1) return true;
@@ -144,6 +146,8 @@ Settings SettingsFile::Read() {
     settings.ButtonTips = SwitchValue(*text);
   if (const auto text = profile.Value("QUIVANE", kBannerKey)) settings.Banner = SwitchValue(*text);
   if (const auto text = profile.Value("QUIVANE", kClockKey)) settings.Clock = SwitchValue(*text);
+  if (const auto text = profile.Value("QUIVANE", kCheckGridKey))
+    settings.CheckGrid = SwitchValue(*text);
   settings.ApplyLimits();
   return settings;
 }
@@ -169,6 +173,8 @@ std::string SettingsFile::Write(const Settings& settings) {
     profile.SetValue("QUIVANE", kButtonTipsKey, *settings.ButtonTips ? "1" : "0");
   if (settings.Banner) profile.SetValue("QUIVANE", kBannerKey, *settings.Banner ? "1" : "0");
   if (settings.Clock) profile.SetValue("QUIVANE", kClockKey, *settings.Clock ? "1" : "0");
+  if (settings.CheckGrid)
+    profile.SetValue("QUIVANE", kCheckGridKey, *settings.CheckGrid ? "1" : "0");
   std::error_code error;
   if (const fs::path folder = found.target.parent_path(); !folder.empty())
     fs::create_directories(folder, error);

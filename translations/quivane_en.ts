@@ -620,5 +620,13 @@ This solve was not recorded.</translation>
         <source>成績の記録 %1 は壊れていたため、%2 に移して新しい記録を始めました。</source>
         <translation>The solve history %1 was damaged; it was moved to %2 and a new history was started.</translation>
     </message>
+    <message>
+        <source>何がおかしい?</source>
+        <translation>What&apos;s wrong?</translation>
+    </message>
+    <message>
+        <source>直す</source>
+        <translation>Fix</translation>
+    </message>
 </context>
 </TS>

@@ -40,6 +40,8 @@ class DialogFixture : public ::testing::Test {
     return painted.PixelAt(painted.Width() / 2, painted.Height() / 2);
   }
 
+  platform::HeadlessHost& Host() { return host_; }
+
  private:
   class BareApp : public platform::Application {
    public:

@@ -27,13 +27,14 @@ StickerGrid MixedGrid() {
 class StickerEditorTest : public testing::DialogFixture {
  protected:
   void RunWith(std::function<void(HeadlessDialog&)> script) {
-    StickerEditor logic(edit, colours);
+    StickerEditor logic(edit, colours, checkGrid);
     Run(StickerEditor::Template(), logic, std::move(script));
   }
   Colour Palette(int c) const { return ColourOf(colours[c]); }
 
   FaceColourTable colours = kDefaultFaceColours;
   StickerGrid edit = MixedGrid();
+  std::optional<bool> checkGrid;
 };
 
 TEST_F(StickerEditorTest, OpensShowingEveryStickerThePaletteAndColourZero) {

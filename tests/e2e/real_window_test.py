@@ -22,6 +22,9 @@ Phase 6: the default function file loads and its checkerboard button plays; File
 the cube the sticker map shows through the real dialog; a bad pattern file is refused.
 Phase 7: each dialog opens from its menu with its caption; a colour changed in the colour dialog
 shows on the cube and in the sticker map.
+Phase 7b: in the sticker editor a painted twisted corner, right click > 何がおかしい?: its three
+stickers crossed out and a tip over them; 直す leaves nothing crossed and OK puts the solved cube
+on the sticker map; checkgrid=1 is in the settings file at the end.
 Phase 8 (no language key, LANG and LC_ALL English): Japanese menus and help; a right click on
 the cube opens the context menu, and choosing English there turns the open help window and the
 menu bar English at once; the Menu key and Shift+F10 open it at the cube's centre; language=en is
@@ -1228,6 +1231,111 @@ def phase_dialogs(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+def phase_sticker_check(binary, work, display, slow, checks):
+    print("== phase 7b: the sticker editor's check crosses out a twisted corner, Fix mends it",
+          flush=True)
+    game = Game(binary, work, "stickers", display, slow)
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\n")
+    limit = 30 if slow else 10
+    face_origins = ((58, 58), (100, 58), (58, 100), (16, 58), (58, 16), (142, 58))
+    white, black = (255, 255, 255), (0, 0, 0)
+
+    def sticker(face, index):
+        """The dialog-unit centre of a sticker of the net."""
+        x, y = face_origins[face]
+        return x + 14 * (index % 3) + 6, y + 14 * (index // 3) + 6
+
+    def popups():
+        """The game's menus and tips on screen: Qt names their windows after the program."""
+        found = xdotool(game.env, "search", "--onlyvisible", "--name", "", check=False).split()
+        return [int(w) for w in found
+                if xdotool(game.env, "getwindowname", w, check=False).rstrip("\n") == "quivane"]
+
+    try:
+        game.start(checks)
+        layout = Layout(Shot(game.env, os.path.join(work, "stickers_start.png")).menu_bar_height())
+        choose_from_menu(game, layout, "File", "m")
+        dialog = wait_for_window(game, "Quivane Manual Shuffle", limit)
+        checks.require(dialog is not None, "File > MShuffle opens the sticker editor")
+        gx, gy, w, h = game.geometry(dialog)
+        ux, uy = w * 4 / 261, h * 8 / 153
+
+        def screen(point):
+            return gx + round(point[0] * ux / 4), gy + round(point[1] * uy / 8)
+
+        def click(point, button="1"):
+            x, y = screen(point)
+            xdotool(game.env, "mousemove", str(x), str(y), "click", button)
+            time.sleep(0.3 if slow else 0.15)
+
+        def crossed(shot, face, index):
+            """Both white and black inside the sticker's frame: its cross."""
+            cx, cy = screen(sticker(face, index))
+            half = round(4 * ux / 4)
+            seen = {shot.at(x, y) for x in range(cx - half, cx + half + 1)
+                    for y in range(cy - half, cy + half + 1)}
+            return white in seen and black in seen
+
+        def menu_item(downs):
+            """A right click on sticker 0:0, then the item `downs` down in its menu."""
+            before = set(popups())
+            click(sticker(0, 0), "3")
+            deadline = time.monotonic() + limit
+            while not set(popups()) - before and time.monotonic() < deadline:
+                time.sleep(0.05)
+            opened = set(popups()) - before
+            checks.that(bool(opened), "a right click in the net opens a menu")
+            Shot(game.env, os.path.join(work, f"stickers_menu_{downs}.png"))
+            xdotool(game.env, "key", *(["Down"] * downs), "Return")
+            time.sleep(0.5 if slow else 0.25)
+
+        # Corner 0:2, 1:0, 4:8 twisted: each sticker painted with the next one's colour.
+        for colour, face, index in ((1, 0, 2), (4, 1, 0), (0, 4, 8)):
+            click((211, 16 + 15 * colour))
+            click(sticker(face, index))
+        plain = Shot(game.env, os.path.join(work, "stickers_twisted.png"))
+        checks.that(not crossed(plain, 4, 8), "no cross before the check is chosen")
+        menu_item(1)  # 何がおかしい?
+        x, y = screen((180, 130))  # off the net, where no tip covers it
+        xdotool(game.env, "mousemove", str(x), str(y))
+        time.sleep(0.3)
+        marked = Shot(game.env, os.path.join(work, "stickers_check.png"))
+        checks.that(all(crossed(marked, f, k) for f, k in ((0, 2), (1, 0), (4, 8)))
+                    and not crossed(marked, 3, 0) and not crossed(marked, 0, 0),
+                    "the check crosses out the twisted corner's three stickers, and only those")
+        x, y = screen(sticker(4, 8))
+        xdotool(game.env, "mousemove", str(x), str(y))
+        before = set(popups())
+        deadline = time.monotonic() + limit
+        while not set(popups()) - before and time.monotonic() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.3)
+        Shot(game.env, os.path.join(work, "stickers_tip.png"))
+        checks.that(bool(set(popups()) - before), "a crossed sticker shows a tip")
+        menu_item(2)  # 直す
+        mended = Shot(game.env, os.path.join(work, "stickers_mended.png"))
+        checks.that(not any(crossed(mended, f, k) for f, k in ((0, 2), (1, 0), (4, 8))),
+                    "Fix leaves nothing to cross out")
+        click((230, 116))  # OK
+        deadline = time.monotonic() + limit
+        while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        checks.that(dialog not in game.visible_windows(".*"), "OK closes the sticker editor")
+        game.settle()
+        after = Shot(game.env, os.path.join(work, "stickers_applied.png"), layout)
+        faces = sticker_map(after, layout)
+        checks.that(all(len(set(face)) == 1 for face in faces)
+                    and len({face[0] for face in faces}) == 6,
+                    "the mended grid, the solved cube, is on the sticker map", f"{faces}")
+        if game.end_by_signal(checks, signal.SIGTERM, "after the sticker editor"):
+            settings = read(game.ini)
+            checks.that("checkgrid=1" in settings.split(), "the check's choice is kept",
+                        settings)
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
 CONTENTS_EN, CONTENTS_JA = "Quivane Help: Contents", "Quivane ヘルプ 目次"
 
 
@@ -1667,6 +1775,7 @@ def main():
         phase_automatic_play(binary, work, display, slow, checks)
         phase_files(binary, work, display, slow, checks)
         phase_dialogs(binary, work, display, slow, checks)
+        phase_sticker_check(binary, work, display, slow, checks)
         phase_english(binary, work, display, slow, checks)
         phase_undo_and_banner(binary, work, display, slow, checks)
         phase_clock(binary, work, display, slow, checks)

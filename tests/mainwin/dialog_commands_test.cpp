@@ -10,6 +10,7 @@
 #include "dialogs/sticker_editor.h"
 #include "dialogs/view_options.h"
 #include "mainwin/commands.h"
+#include "model/grid_check.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/headless_program.h"
 #include "tests/support/impossible_cubes.h"
@@ -214,6 +215,64 @@ TEST_F(DialogCommandsTest, StickerEditorKeepsTheCentresWhereTheyAre) {
   EXPECT_EQ(box.icon, Icon::Exclamation);
   EXPECT_EQ(box.ownerDialog, "COLORSET");
   EXPECT_EQ(Cube().Sticker(), turned);
+}
+
+// With the grid's check on, OK takes what it took before: a twist without the mend goes on the
+// cube, a wrong count is refused as ever; the mend, chosen before OK, puts a possible cube there.
+TEST_F(DialogCommandsTest, StickerEditorsCheckLeavesOkAsItWas) {
+  struct Case {
+    const char* name;
+    int change;  // of testing::kImpossibleChanges; -1: one sticker painted over another colour
+    bool mend;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"twist", 0, false, false},
+      {"twist, mended", 0, true, false},
+      {"flip, mended", 1, true, false},
+      {"wrong count", -1, false, true},
+      {"wrong count, mend chosen", -1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.Restart("[QUIVANE]\npit=5\ncheckgrid=1\n");
+    p.app->Frame().MoveWindow({0, 0, 640, 480});
+    p.Run();
+    p.host.boxesShown.clear();
+    StickerGrid grid = CubeModel().Sticker();
+    if (c.change >= 0)
+      quivane::testing::kImpossibleChanges[c.change].change(grid);
+    else
+      grid[0][0] = 1;
+    StickerGrid shown;
+    Choose(kManualShuffleCommand, [&](HeadlessDialog& d) {
+      for (int f = 0; f < kFaceCount; ++f)
+        for (int k = 0; k < kStickersPerFace; ++k) {
+          if (grid[f][k] == CubeModel().Sticker()[f][k]) continue;
+          d.Click(StickerEditor::kFirstPalette + grid[f][k]);
+          d.Click(StickerEditor::StickerId(f, k));
+        }
+      if (c.mend) p.host.menuChoices.push_back({StickerEditor::kMendItem});
+      d.RightClick(StickerEditor::StickerId(0, 0), {2, 2});
+      for (int f = 0; f < kFaceCount; ++f)
+        for (int k = 0; k < kStickersPerFace; ++k) {
+          const Bitmap painted = d.PaintControl(StickerEditor::StickerId(f, k));
+          for (int colour = 0; colour < 6; ++colour)
+            if (painted.PixelAt(2, 2) == Rgb(kDefaultFaceColours[colour])) shown[f][k] = colour;
+        }
+      d.Click(kOkId);
+    });
+    ASSERT_EQ(p.host.boxesShown.size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_EQ(p.host.boxesShown[0].text,
+                "ありえない設定になっています。\nもう一度、設定し直してください。");
+      EXPECT_EQ(Cube(), CubeModel());
+      continue;
+    }
+    EXPECT_EQ(Cube().Sticker(), shown) << "the cube takes the grid the net showed";
+    EXPECT_EQ(CheckGrid(Cube().Sticker()).Possible(), c.mend);
+    EXPECT_EQ(Cube().Sticker() == grid, !c.mend);
+  }
 }
 
 TEST_F(DialogCommandsTest, StickerEditorIsSilentDuringAutomaticPlay) {

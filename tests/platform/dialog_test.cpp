@@ -353,6 +353,55 @@ TEST_F(HeadlessDialogs, ACustomControlShowsWhatItsLogicPaints) {
   });
 }
 
+// A right press on a custom control reaches the logic with its point; the menu the logic shows
+// there gives the item chosen, nothing for a greyed one, none, or an end from outside meanwhile.
+// The tip is the logic's.
+TEST_F(HeadlessDialogs, ARightPressReachesTheLogicWhichMayShowAMenuAndTips) {
+  const ContextMenuEntry items[] = {{7, "項目"}, {0, {}}, {8, "灰色", false, false}};
+  struct Case {
+    const char* name;
+    HeadlessHost::ScriptedMenuChoice choice;
+    std::optional<unsigned> chosen;
+  };
+  const Case cases[] = {
+      {"an item", {7}, 7},
+      {"a greyed item", {8}, std::nullopt},
+      {"none", {std::nullopt}, std::nullopt},
+      {"an end from outside", {7, 0, true}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost menuHost;
+    TestApp menuApp(menuHost);
+    Lines none;
+    LoggingWindow menuOwner(menuApp, "owner", none);
+    menuOwner.Create();
+    RecordingLogic menuLogic;
+    std::optional<unsigned> chosen = 99;
+    menuLogic.onRightPress = [&](DialogControls& dialog, int id, Point at) {
+      chosen = dialog.ShowContextMenu(id, at, items);
+    };
+    menuLogic.tip = "ヒント";
+    menuHost.menuChoices.push_back(c.choice);
+    menuHost.dialogScripts.push_back([&](HeadlessDialog& d) {
+      EXPECT_EQ(d.RestPointer(kCustomId, {1, 1}), "ヒント");
+      EXPECT_EQ(d.RestPointer(kCustomId, {-1, 1}), "");
+      EXPECT_THROW(d.RightClick(kOkId, {1, 1}), std::invalid_argument) << "no custom control";
+      d.RightClick(kCustomId, {3, 4});
+      EXPECT_EQ(menuLogic.log.back(), "right 50 at 3, 4");
+      ASSERT_EQ(d.menusShown.size(), 1u);
+      EXPECT_EQ(d.menusShown[0].id, kCustomId);
+      EXPECT_EQ(d.menusShown[0].at, (Point{3, 4}));
+      EXPECT_EQ(d.menusShown[0].items,
+                std::vector<ContextMenuEntry>(std::begin(items), std::end(items)));
+      EXPECT_EQ(d.Ended(), c.choice.endFromOutside);
+    });
+    menuApp.RunDialog(&menuOwner, kDialog, menuLogic);
+    EXPECT_EQ(chosen, c.chosen);
+    EXPECT_TRUE(menuHost.menuChoices.empty());
+  }
+}
+
 // A script that uses the dialog in a way a player cannot is a mistake in the test.
 TEST_F(HeadlessDialogs, AScriptThatMisusesTheDialogThrows) {
   Run([](HeadlessDialog& d) {

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -452,6 +454,58 @@ TEST_F(QtDialog, ACustomControlShowsWhatItsLogicPaintsAndTellsOfAPress) {
     Press(custom, QPoint(5, 5));
     EXPECT_EQ(logic.log.back(), "command 50 7");
     Release(custom, QPoint(5, 5));
+    d.done(0);
+  });
+  Run();
+}
+
+// A right press tells the logic where; the menu it shows there is a real one, at that point, and
+// gives the item chosen. The tip is the logic's, and none where it gives none.
+TEST_F(QtDialog, ACustomControlTellsOfARightPressAndShowsTheLogicsMenuAndTip) {
+  const ContextMenuEntry items[] = {{7, "項目"}, {8, "次"}};
+  std::optional<unsigned> chosen;
+  QPoint menuAt;
+  logic.onRightPress = [&](DialogControls& dialog, int id, Point at) {
+    chosen = dialog.ShowContextMenu(id, at, items);
+  };
+  logic.tip = "ヒント";
+  WhenOpen(scope, [&](QDialog& d) {
+    QWidget& custom = *Control<QWidget>(d, kCustomId);
+    auto* poll = new QTimer(&scope);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [&, poll, clock] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if ((menu == nullptr || !menu->isVisible()) && clock->elapsed() < 10'000) return;
+      poll->stop();
+      if (menu == nullptr) {
+        ADD_FAILURE() << "no menu";
+        return;
+      }
+      menuAt = menu->pos();
+      for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &press);
+      }
+    });
+    poll->start(1);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 6), custom.mapToGlobal(QPointF(5, 6)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&custom, &right);
+    EXPECT_EQ(logic.log.back(), "right 50 at 5, 6");
+    EXPECT_EQ(chosen, 8u);
+    EXPECT_EQ(menuAt, custom.mapToGlobal(QPoint(5, 6)));
+
+    QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), custom.mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(&custom, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "ヒント");
+    logic.tip.clear();
+    QCoreApplication::sendEvent(&custom, &help);
+    QElapsedTimer hiding;  // the tip goes after a short while
+    hiding.start();
+    while (QToolTip::isVisible() && hiding.elapsed() < 2'000) QCoreApplication::processEvents();
+    EXPECT_FALSE(QToolTip::isVisible());
     d.done(0);
   });
   Run();

@@ -97,7 +97,19 @@ class RecordingLogic : public DialogLogic {
     if (onPaint) onPaint(dc, area);
   }
 
+  void RightPressed(DialogControls& dialog, int id, Point at) override {
+    log.push_back("right " + std::to_string(id) + " at " + std::to_string(at.x) + ", " +
+                  std::to_string(at.y));
+    if (onRightPress) onRightPress(dialog, id, at);
+  }
+  std::string ToolTipAt(int id, Point at) const override {
+    if (id != kCustomId || at.x < 0) return {};
+    return tip;
+  }
+
   std::vector<std::string> log;
+  std::string tip;  // the custom control's
+  std::function<void(DialogControls&, int id, Point at)> onRightPress;
   DialogControls* controls = nullptr;  // the open dialog, from its set-up on
   Colour customColour = Colour::Rgb(200, 30, 40);
   std::function<void(DeviceContext&, const Rect&)> onPaint;  // more on the custom control
