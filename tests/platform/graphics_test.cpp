@@ -533,5 +533,158 @@ TEST(StretchedRows, CopyIntoLentPixelsAtTheirStride) {
     }
 }
 
+// Every device pixel of `painted` in rows [0, deviceHeight), each once.
+std::vector<Point> NamedPixels(const SurePaint& painted, int deviceHeight) {
+  std::vector<Point> named;
+  for (int y = 0; y < deviceHeight; ++y)
+    for (const auto& [left, right] : painted.Runs(y))
+      for (int x = left; x < right; ++x) named.push_back({x, y});
+  return named;
+}
+
+// The pixels named as surely painted are painted by the fill, at either ratio, for wide, thin,
+// steep, flat and slanted polygons, and a polygon that is not convex names none, since its
+// notch or crossing would not be painted. A large convex one names all but a thin rim.
+TEST(SurePaint, NamesOnlyPixelsTheFillPaints) {
+  HeadlessHost host;
+  struct Case {
+    const char* name;
+    std::vector<Point> points;
+    bool convex;
+  };
+  const std::vector<Case> cases{
+      {"a square", {{10, 10}, {90, 10}, {90, 90}, {10, 90}}, true},
+      {"a square the other way round", {{10, 10}, {10, 90}, {90, 90}, {90, 10}}, true},
+      {"a slanted sticker", {{13, 21}, {57, 9}, {88, 47}, {41, 66}}, true},
+      {"a thin sliver", {{5, 40}, {95, 43}, {95, 46}, {5, 44}}, true},
+      {"a steep sliver", {{50, 2}, {53, 2}, {56, 97}, {52, 97}}, true},
+      {"nearly flat edges", {{3, 30}, {97, 31}, {96, 70}, {4, 69}}, true},
+      {"a triangle", {{7, 93}, {50, 4}, {91, 88}}, true},
+      {"a pentagon", {{50, 5}, {95, 40}, {78, 95}, {22, 95}, {5, 40}}, true},
+      {"a point and a line", {{20, 20}, {60, 60}, {20, 20}, {60, 60}}, false},
+      {"a dart", {{10, 10}, {50, 45}, {90, 10}, {50, 90}}, false},
+      {"a bow tie", {{10, 10}, {90, 90}, {90, 10}, {10, 90}}, false},
+      {"wound twice",
+       {{50, 5}, {95, 50}, {50, 95}, {5, 50}, {50, 6}, {94, 50}, {50, 94}, {6, 50}},
+       false},
+  };
+  for (const Case& c : cases)
+    for (const int ratio : {1, 2}) {
+      SCOPED_TRACE(std::string(c.name) + " at ratio " + std::to_string(ratio));
+      Bitmap picture(100, 100, ratio);
+      {
+        DeviceContext dc(picture);
+        dc.FillPolygon(c.points, {kRed});
+      }
+      SurePaint painted;
+      painted.Reset(0, 100 * ratio);
+      painted.AddFilledPolygon(c.points, ratio);
+      const std::vector<Point> named = NamedPixels(painted, 100 * ratio);
+      int unpainted = 0;
+      for (const Point p : named) unpainted += picture.PixelAt(p.x, p.y) != kRed;
+      EXPECT_EQ(unpainted, 0) << "of " << named.size();
+      int filled = 0, rim = 0;
+      for (int y = 0; y < 100 * ratio; ++y)
+        for (int x = 0; x < 100 * ratio; ++x) {
+          const bool red = picture.PixelAt(x, y) == kRed;
+          filled += red;
+          // The rim: painted pixels next to unpainted ones, three deep.
+          bool nearEdge = false;
+          for (int dy = -3; red && !nearEdge && dy <= 3; ++dy)
+            for (int dx = -3; !nearEdge && dx <= 3; ++dx)
+              nearEdge = x + dx < 0 || y + dy < 0 || x + dx >= 100 * ratio ||
+                         y + dy >= 100 * ratio || picture.PixelAt(x + dx, y + dy) != kRed;
+          rim += nearEdge;
+        }
+      if (c.convex) {
+        EXPECT_GE(static_cast<int>(named.size()), filled - rim);
+      } else {
+        EXPECT_TRUE(named.empty());
+      }
+    }
+}
+
+// Polygons added one after another name what each names alone: each row's runs stay sorted and
+// apart, however they overlap, touch or nest, and no row outside those given names any.
+TEST(SurePaint, SeveralPolygonsNameTheirUnionInSortedRuns) {
+  const std::vector<std::vector<Point>> polygons{
+      {{10, 10}, {40, 10}, {40, 40}, {10, 40}},  // then one overlapping it
+      {{30, 20}, {60, 20}, {60, 50}, {30, 50}},
+      {{58, 5}, {80, 5}, {80, 30}, {58, 30}},    // what it names touches the second's
+      {{90, 10}, {99, 10}, {99, 60}, {90, 60}},  // apart
+      {{15, 15}, {25, 15}, {25, 25}, {15, 25}},  // inside the first
+      {{0, 70}, {99, 55}, {99, 99}, {0, 99}},    // slanted, past the last row given
+  };
+  const int top = 3, bottom = 80;
+  SurePaint together;
+  together.Reset(top, bottom);
+  std::set<std::pair<int, int>> expected;
+  for (const auto& polygon : polygons) {
+    together.AddFilledPolygon(polygon, 1);
+    SurePaint alone;
+    alone.Reset(top, bottom);
+    alone.AddFilledPolygon(polygon, 1);
+    for (const Point p : NamedPixels(alone, 100)) expected.insert({p.x, p.y});
+  }
+  std::set<std::pair<int, int>> got;
+  for (int y = 0; y < 100; ++y) {
+    const auto runs = together.Runs(y);
+    if (y < top || y >= bottom) {
+      EXPECT_TRUE(runs.empty()) << "row " << y;
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_LT(runs[i].first, runs[i].second) << "row " << y;
+      if (i > 0) {
+        EXPECT_LT(runs[i - 1].second, runs[i].first) << "row " << y;
+      }
+    }
+  }
+  for (const Point p : NamedPixels(together, 100)) got.insert({p.x, p.y});
+  EXPECT_EQ(got, expected);
+  EXPECT_FALSE(got.empty());
+  // A new start forgets them.
+  together.Reset(top, bottom);
+  EXPECT_TRUE(NamedPixels(together, 100).empty());
+}
+
+// A copy of stretched rows that skips what later fills paint leaves those pixels and the
+// children's parts as they were, and copies every other one, at either ratio.
+TEST(SurePaint, ACopyLeavesOutWhatIsSurelyPainted) {
+  HeadlessHost host;
+  const Bitmap source = Speckled(23, 19);
+  constexpr Colour kOld = Colour::Rgb(255, 0, 255);
+  const std::vector<Point> first{{10, 8}, {50, 12}, {44, 50}, {8, 40}};
+  const std::vector<Point> second{{40, 30}, {85, 30}, {85, 60}, {40, 60}};
+  const std::vector<Rect> children{{30, 0, 45, 70}, {0, 45, 20, 55}};
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio));
+    const StretchedRows rows(source, 90, 70, ratio);
+    const Bitmap whole = FullStretch(source, 90, 70, ratio);
+    SurePaint painted;
+    painted.Reset(0, 70 * ratio);
+    painted.AddFilledPolygon(first, ratio);
+    painted.AddFilledPolygon(second, ratio);
+    Bitmap got(90, 70, ratio);
+    got.Fill(kOld);
+    {
+      DeviceContext dc(got, {2, 3, 88, 66}, children);
+      dc.Copy(2, 3, 86, 63, rows, 2, 3, &painted);
+    }
+    int wrong = 0, kept = 0;
+    for (int y = 0; y < 70 * ratio; ++y)
+      for (int x = 0; x < 90 * ratio; ++x) {
+        bool leftOut = x < 2 * ratio || x >= 88 * ratio || y < 3 * ratio || y >= 66 * ratio;
+        for (const Rect& r : children)
+          leftOut = leftOut || (r.left * ratio <= x && x < r.right * ratio && r.top * ratio <= y &&
+                                y < r.bottom * ratio);
+        for (const auto& [left, right] : painted.Runs(y))
+          leftOut = leftOut || (left <= x && x < right);
+        kept += leftOut;
+        wrong += got.PixelAt(x, y) != (leftOut ? kOld : whole.PixelAt(x, y));
+      }
+    EXPECT_EQ(wrong, 0) << "of " << 90 * 70 * ratio * ratio << " pixels, " << kept << " left out";
+  }
+}
+
 }  // namespace
 }  // namespace quivane::platform
