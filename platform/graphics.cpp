@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -362,8 +361,7 @@ void DeviceContext::StretchCopy(const Rect& to, const Bitmap& source, const Rect
 // At the target's ratio each device row is one copy from its kept row, but for the columns of
 // excluded windows that cross it. At another, the area is made whole and stretched as a copy
 // from a bitmap would be.
-void DeviceContext::Copy(int x, int y, int w, int h, const StretchedRows& source, int sx, int sy,
-                         const SurePaint* skipped) {
+void DeviceContext::Copy(int x, int y, int w, int h, const StretchedRows& source, int sx, int sy) {
   if (source.IsNull()) return;
   if (source.Ratio() != ratio_) {
     const Rect from =
@@ -396,12 +394,7 @@ void DeviceContext::Copy(int x, int y, int w, int h, const StretchedRows& source
       if (D(r.top) <= ty && ty < D(r.bottom) &&
           std::max(D(r.left), left) < std::min(D(r.right), right))
         cuts.emplace_back(std::max(D(r.left), left), std::min(D(r.right), right));
-    const bool sorted = cuts.empty();  // the skipped runs come sorted
-    if (skipped != nullptr)
-      for (const auto& [runLeft, runRight] : skipped->Runs(ty))
-        if (std::max(runLeft, left) < std::min(runRight, right))
-          cuts.emplace_back(std::max(runLeft, left), std::min(runRight, right));
-    if (!sorted) std::sort(cuts.begin(), cuts.end());
+    std::sort(cuts.begin(), cuts.end());
     int start = left;
     for (const auto& [cutLeft, cutRight] : cuts) {
       if (start < cutLeft)
@@ -410,109 +403,6 @@ void DeviceContext::Copy(int x, int y, int w, int h, const StretchedRows& source
     }
     if (start < right)
       std::memcpy(row + start, from + start, static_cast<std::size_t>(right - start) * 4);
-  }
-}
-
-void SurePaint::Reset(int top, int bottom) {
-  top_ = top;
-  bottom_ = std::max(top, bottom);
-  rows_.resize(static_cast<std::size_t>(bottom_ - top_));
-  for (Row& row : rows_) row.count = 0;
-}
-
-std::span<const std::pair<int, int>> SurePaint::Runs(int y) const {
-  if (y < top_ || y >= bottom_) return {};
-  const Row& row = rows_[static_cast<std::size_t>(y - top_)];
-  return {row.runs.data(), static_cast<std::size_t>(row.count)};
-}
-
-// Merged with the runs it overlaps or touches.
-void SurePaint::Add(int y, int left, int right) {
-  Row& row = rows_[static_cast<std::size_t>(y - top_)];
-  auto& runs = row.runs;
-  int first = 0;
-  while (first < row.count && runs[first].second < left) ++first;
-  int past = first;
-  for (; past < row.count && runs[past].first <= right; ++past) {
-    left = std::min(left, runs[past].first);
-    right = std::max(right, runs[past].second);
-  }
-  const int merged = past - first;
-  if (merged == 0 && row.count == kRunsPerRow) return;
-  if (merged == 0)
-    std::move_backward(runs.begin() + first, runs.begin() + row.count,
-                       runs.begin() + row.count + 1);
-  else
-    std::move(runs.begin() + past, runs.begin() + row.count, runs.begin() + first + 1);
-  runs[first] = {left, right};
-  row.count += 1 - merged;
-}
-
-// A pixel counts when the square three device pixels wide around it lies in the polygon, so that
-// neither the rasterizer's sample point in the pixel nor its rounding matters. For a convex
-// polygon the left edge's x is convex in y and the right edge's concave, so over the square's
-// rows they reach furthest in at its top or its bottom.
-void SurePaint::AddFilledPolygon(std::span<const Point> points, int ratio) {
-  const int n = static_cast<int>(points.size());
-  if (n < 3 || rows_.empty()) return;
-  const auto corner = [&](int i) {
-    const Point p = points[static_cast<std::size_t>((i % n + n) % n)];
-    return std::pair<std::int64_t, std::int64_t>{std::int64_t{p.x} * ratio,
-                                                 std::int64_t{p.y} * ratio};
-  };
-  // Convex: it turns one way at every corner, and goes down and up only once each.
-  int turns = 0, ySigns = 0, lastDy = 0;
-  std::int64_t top = corner(0).second, bottom = top;
-  for (int i = 0; i < n; ++i) {
-    const auto [x0, y0] = corner(i);
-    const auto [x1, y1] = corner(i + 1);
-    const auto [x2, y2] = corner(i + 2);
-    const std::int64_t cross = (x1 - x0) * (y2 - y1) - (y1 - y0) * (x2 - x1);
-    const int turn = cross > 0 ? 1 : cross < 0 ? -1 : 0;
-    if (turn != 0) {
-      if (turns != 0 && turn != turns) return;
-      turns = turn;
-    }
-    const int dy = y1 > y0 ? 1 : y1 < y0 ? -1 : 0;
-    if (dy != 0 && dy != lastDy) {
-      ++ySigns;
-      lastDy = dy;
-    }
-    top = std::min(top, y0);
-    bottom = std::max(bottom, y0);
-  }
-  if (turns == 0 || ySigns > 3) return;  // ySigns counts a first direction again at the end
-  const std::int64_t first = std::max<std::int64_t>(top + 1, top_),
-                     last = std::min<std::int64_t>(bottom - 2, bottom_ - 1);
-  if (first > last) return;
-  const auto span = static_cast<std::size_t>(bottom - top + 1);
-  leftAt_.assign(span, 0.0);
-  rightAt_.assign(span, 0.0);
-  for (std::int64_t y = top; y <= bottom; ++y) {
-    double lo = 0.0, hi = 0.0;
-    bool any = false;
-    for (int i = 0; i < n; ++i) {
-      const auto [x0, y0] = corner(i);
-      const auto [x1, y1] = corner(i + 1);
-      if (y < std::min(y0, y1) || y > std::max(y0, y1)) continue;
-      double a = static_cast<double>(x0), b = static_cast<double>(x1);
-      if (y0 != y1)
-        a = b = static_cast<double>(x0) +
-                static_cast<double>((y - y0) * (x1 - x0)) / static_cast<double>(y1 - y0);
-      lo = any ? std::min({lo, a, b}) : std::min(a, b);
-      hi = any ? std::max({hi, a, b}) : std::max(a, b);
-      any = true;
-    }
-    leftAt_[static_cast<std::size_t>(y - top)] = lo;
-    rightAt_[static_cast<std::size_t>(y - top)] = hi;
-  }
-  for (std::int64_t y = first; y <= last; ++y) {
-    const auto above = static_cast<std::size_t>(y - 1 - top), below = above + 3;
-    const double lo = std::max(leftAt_[above], leftAt_[below]);
-    const double hi = std::min(rightAt_[above], rightAt_[below]);
-    const auto left = static_cast<int>(std::ceil(lo)) + 1;
-    const auto right = static_cast<int>(std::floor(hi)) - 1;
-    if (left < right) Add(static_cast<int>(y), left, right);
   }
 }
 

@@ -7,14 +7,12 @@
 // logical pixel is ratio x ratio device pixels, so that a picture on a high-density screen is
 // drawn at the screen's own resolution. At ratio 1 the two are the same.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -116,33 +114,6 @@ class StretchedRows {
   std::int64_t bytesCounted_ = 0;
 };
 
-// Device pixels that fills are sure to paint, row by row, so that what puts a background back
-// before them may leave those out.
-class SurePaint {
- public:
-  // Forgets every run; device rows [top, bottom) may hold some.
-  void Reset(int top, int bottom);
-  // The device pixels a FillPolygon of `points` (logical, at `ratio`) paints however the
-  // rasterizer rounds: those whose squares lie inside the polygon with a device pixel to spare on
-  // every side. Only a convex polygon adds any.
-  void AddFilledPolygon(std::span<const Point> points, int ratio);
-  // The runs [first, second) of device columns in device row y: sorted, apart, and none past the
-  // rows given to Reset.
-  std::span<const std::pair<int, int>> Runs(int y) const;
-
- private:
-  static constexpr int kRunsPerRow = 16;  // a full row keeps what it has: less is always safe
-  struct Row {
-    int count = 0;
-    std::array<std::pair<int, int>, kRunsPerRow> runs;
-  };
-  void Add(int y, int left, int right);
-
-  int top_ = 0, bottom_ = 0;
-  std::vector<Row> rows_;
-  std::vector<double> leftAt_, rightAt_;  // the polygon's extent at each whole device y
-};
-
 // What the program's pictures cost, for tests and benchmarks: the bytes of device pixels that
 // pictures with pixels of their own (stretched rows too) hold now, and the device pixels that fills
 // of whole pictures have written since the program started.
@@ -186,9 +157,7 @@ class DeviceContext {
   void Copy(int x, int y, int w, int h, const Bitmap& source, int sx, int sy);
   // The same from a picture of repeated rows; at the target's ratio its rows are written straight
   // into the target's memory, which a window system may have lent.
-  // The pixels of `skipped`, which later fills will paint, are left as they are.
-  void Copy(int x, int y, int w, int h, const StretchedRows& source, int sx, int sy,
-            const SurePaint* skipped = nullptr);
+  void Copy(int x, int y, int w, int h, const StretchedRows& source, int sx, int sy);
   void StretchCopy(const Rect& to, const Bitmap& source, const Rect& from);
   // Text in the default font, black on an opaque white background, top-left at p; gives the
   // area it covered.

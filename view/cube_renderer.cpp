@@ -61,32 +61,9 @@ void CubeRenderer::SortFaces(const CubeModel& cube) {
 
 platform::Rect CubeRenderer::DrawCube(platform::DeviceContext& dc, const CubeModel& cube,
                                       const ViewParameters& view, const DrawingTools& tools) {
-  Arrange(cube, view);
-  return DrawArranged(dc, cube, view, tools);
-}
-
-void CubeRenderer::Arrange(const CubeModel& cube, const ViewParameters& view) {
   Project(cube, view);
   SortFaces(cube);
-}
 
-std::array<platform::Point, 4> CubeRenderer::Polygon(const CubeModel& cube,
-                                                     const FaceEntry& face) const {
-  const auto& quad = cube.CubieFaceQuad()[face.body][face.slot];
-  const auto& points = ScreenPoint_[face.body];
-  return {points[quad[0]], points[quad[1]], points[quad[2]], points[quad[3]]};
-}
-
-// Only the filled faces: a hidden colour's outline leaves its inside as it was.
-void CubeRenderer::SurelyPainted(const CubeModel& cube, const ViewParameters& view, int ratio,
-                                 platform::SurePaint& painted) const {
-  for (const FaceEntry& face : FaceList_)
-    if (view.ColourShown[cube.CubieFaceColour()[face.body][face.slot]])
-      painted.AddFilledPolygon(Polygon(cube, face), ratio);
-}
-
-platform::Rect CubeRenderer::DrawArranged(platform::DeviceContext& dc, const CubeModel& cube,
-                                          const ViewParameters& view, const DrawingTools& tools) {
   bool anyHidden = false;
   for (bool shown : view.ColourShown) anyHidden = anyHidden || !shown;
   dc.SelectPen(anyHidden && view.ShowBackground == 1 ? tools.WhitePen : tools.BlackPen);
@@ -94,7 +71,10 @@ platform::Rect CubeRenderer::DrawArranged(platform::DeviceContext& dc, const Cub
   platform::Rect drawn;
   for (const FaceEntry& face : FaceList_) {
     const int colour = cube.CubieFaceColour()[face.body][face.slot];
-    const std::array<platform::Point, 4> polygon = Polygon(cube, face);
+    const auto& quad = cube.CubieFaceQuad()[face.body][face.slot];
+    const auto& points = ScreenPoint_[face.body];
+    const std::array<platform::Point, 4> polygon{points[quad[0]], points[quad[1]], points[quad[2]],
+                                                 points[quad[3]]};
     // Outlines take the pixels at their ends too; one more on each side is room to spare.
     for (const platform::Point& p : polygon)
       drawn = platform::Union(drawn, {p.x - 1, p.y - 1, p.x + 2, p.y + 2});

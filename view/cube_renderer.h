@@ -29,14 +29,6 @@ class CubeRenderer {
   // Gives a rectangle holding every pixel it drew.
   platform::Rect DrawCube(platform::DeviceContext& dc, const CubeModel& cube,
                           const ViewParameters& view, const DrawingTools& tools);
-  // The same in two steps, so that what the drawing will paint over is known before it:
-  // Arrange projects and sorts, SurelyPainted adds the device pixels at `ratio` that its fills
-  // will cover, DrawArranged draws.
-  void Arrange(const CubeModel& cube, const ViewParameters& view);
-  void SurelyPainted(const CubeModel& cube, const ViewParameters& view, int ratio,
-                     platform::SurePaint& painted) const;
-  platform::Rect DrawArranged(platform::DeviceContext& dc, const CubeModel& cube,
-                              const ViewParameters& view, const DrawingTools& tools);
 
  private:
   struct FaceEntry {
@@ -47,7 +39,6 @@ class CubeRenderer {
 
   void Project(const CubeModel& cube, const ViewParameters& view);
   void SortFaces(const CubeModel& cube);
-  std::array<platform::Point, 4> Polygon(const CubeModel& cube, const FaceEntry& face) const;
 
   std::array<std::array<float, kVertexCount>, kPositionCount> ViewDepth_{};  // z after the view
   std::array<std::array<platform::Point, kVertexCount>, kPositionCount> ScreenPoint_{};

@@ -56,6 +56,11 @@ void CubeView::Paint(DeviceContext& dc) {
   const bool composeAll =
       composeAll_ || composedBackground_ != options_.ShowBackground || RedrawingAll();
   const Rect restore = composeAll ? all : composed_;
+  if (options_.ShowBackground != 0)
+    dc.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
+            restore.left, restore.top);
+  else
+    dc.FillRect(restore, Brush{Colour::Rgb(255, 255, 255)});
 
   view_.ScaleX = (w * ViewScale * 7) / 10;
   view_.ScaleY = h * ViewScale;
@@ -67,23 +72,8 @@ void CubeView::Paint(DeviceContext& dc) {
   view_.ShowBackground = options_.ShowBackground;
   view_.ColourShown = game_.State().Filter.ColourShown;
   Rect drawn;
-  const TurnReport report = game_.RunTurnPhase([&](const CubeModel& cube) {
-    renderer_.Arrange(cube, view_);
-    // What the new cube paints over need not be put back first. A picture composed whole puts
-    // everything back, as the one a partial paint must match.
-    if (options_.ShowBackground != 0 && !composeAll) {
-      painted_.Reset(restore.top * dc.Ratio(), restore.bottom * dc.Ratio());
-      renderer_.SurelyPainted(cube, view_, dc.Ratio(), painted_);
-      dc.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
-              restore.left, restore.top, &painted_);
-    } else if (options_.ShowBackground != 0) {
-      dc.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
-              restore.left, restore.top);
-    } else {
-      dc.FillRect(restore, Brush{Colour::Rgb(255, 255, 255)});
-    }
-    drawn = renderer_.DrawArranged(dc, cube, view_, tools_);
-  });
+  const TurnReport report = game_.RunTurnPhase(
+      [&](const CubeModel& cube) { drawn = renderer_.DrawCube(dc, cube, view_, tools_); });
 
   if (game_.State().Viewer.ViewDistance <= kAlertDistance) {
     dc.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);

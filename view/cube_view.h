@@ -95,7 +95,6 @@ class CubeView : public platform::Window {
   // of it is to be composed.
   platform::Rect composed_;
   bool composeAll_ = true;
-  platform::SurePaint painted_;  // what the next cube paints over, kept for its memory
   int composedBackground_ = -1;
   bool pauseTold_ = false;  // what the game was last told of the pause
   std::unique_ptr<SolvedBanner> banner_;

@@ -182,9 +182,9 @@ struct TurnScene {
   const char* keys;  // the turns played, one after the other
 };
 
-// A paint during a turn puts the background back only where its cube does not paint over it;
-// every picture of the turn is the one a paint that puts all of it back composes, at every
-// degree of the turn, whatever the view's size, distance, ratio and hidden colours.
+// A paint during a turn puts the background back only where the last picture's cube was; every
+// picture of the turn is the one a paint that puts all of it back composes, at every degree of
+// the turn, whatever the view's size, distance, ratio and hidden colours.
 TEST(ViewSurface, EachPictureOfATurnIsTheOneAWholeRestoreComposes) {
   const std::vector<TurnScene> scenes{
       {"turns of a face, a middle layer and the whole cube", 1, [](HeadlessProgram&) {}, "qwz"},
