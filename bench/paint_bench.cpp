@@ -70,6 +70,44 @@ BENCHMARK(BM_ViewPaint)
     ->ArgNames({"frame_w", "frame_h", "ratio"})
     ->Unit(benchmark::kMicrosecond);
 
+// One picture of an animating quarter turn at one degree a picture, as the game paints it
+// turn after turn: the starfield put back where the last cube was, and the turned cube drawn.
+void BM_ViewTurnPaint(benchmark::State& state) {
+  const int frameWidth = static_cast<int>(state.range(0));
+  const int frameHeight = static_cast<int>(state.range(1));
+  const int ratio = static_cast<int>(state.range(2));
+  testing::HeadlessProgram program("[QUIVANE]\npit=0\n",
+                                   [ratio](platform::HeadlessHost& h) { h.pixelRatio = ratio; });
+  QuivaneApp& app = *program.app;
+  app.Frame().MoveWindow({0, 0, frameWidth, frameHeight});
+  program.Run();
+  program.Shuffle(5);
+  program.Run();
+  const platform::Rect client = app.View().ClientRect();
+  state.SetLabel("view " + SizeLabel(client.Width(), client.Height()) + " at ratio " +
+                 std::to_string(ratio));
+  constexpr char kKeys[] = "qwerasdfzx";
+  int next = 0;
+  for (auto _ : state) {
+    if (program.State().Turn.TicksLeft == 0) {
+      state.PauseTiming();
+      program.Key(kKeys[next++ % (sizeof kKeys - 1)]);
+      app.PumpStep();  // the key starts the turn
+      state.ResumeTiming();
+    }
+    const int before = program.ViewPaints();
+    while (program.ViewPaints() == before && app.PumpStep()) {
+    }
+  }
+}
+BENCHMARK(BM_ViewTurnPaint)
+    ->Args({600, 450, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 1})
+    ->Args({1920, 1080, 2})
+    ->ArgNames({"frame_w", "frame_h", "ratio"})
+    ->Unit(benchmark::kMicrosecond);
+
 // A whole paint of the main window, the function panel, at the frame size the window system
 // asks for: the two stretched backgrounds, 55 buttons, the sticker map and the meters.
 void BM_MainWindowPaint(benchmark::State& state) {

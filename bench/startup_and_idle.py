@@ -18,6 +18,7 @@ so that one run compares two versions under the same conditions.
 
 Usage: python3 bench/startup_and_idle.py BUILD_DIR [--against OTHER_BUILD] [--bare-from BUILD]
        [--runs N] [--sizes 600x450,1920x1080,...] [--settings "clock=1,banner=1"]
+       [--animation-runs N] [--animation-only]
 """
 
 import argparse
@@ -314,6 +315,31 @@ def check_placement(program, title, processes):
         stop(process)
 
 
+def print_animation(games, size, runs, processes):
+    """The games' CPU per animated picture at `size`: `runs` runs of each, interleaved, in
+    alternating order, and their median."""
+    results = {game.name: [] for game in games}
+    for run in range(runs):
+        for game in games if run % 2 == 0 else list(reversed(games)):
+            results[game.name].append(game.animation_run(processes))
+    target = ANIMATION_CPU_TARGET_MS.get(size)
+    for game in games:
+        done = results[game.name]
+        cpu = [r["cpu_ms_per_picture"] for r in done]
+        late = statistics.median(r["late"] for r in done)
+        median = statistics.median(cpu)
+        goal = ""
+        if target is not None:
+            ok = median <= target and late == 0
+            goal = f" (target <= {target} ms and none late: {verdict(ok)})"
+        print(
+            f"  {game.name} animating at {size[0]}x{size[1]}, {ANIMATION_TURNS} quarter turns of "
+            f"90 pictures, {runs} runs: CPU {median:.2f} ms a picture (min {min(cpu):.2f}, max "
+            f"{max(cpu):.2f}) over {statistics.median(r['pictures'] for r in done):.0f} pictures, "
+            f"{late:.0f} came more than 1.5 frames late{goal}"
+        )
+
+
 def verdict(ok):
     return "met" if ok else "MISSED"
 
@@ -339,6 +365,11 @@ def main():
     parser.add_argument("--sizes", default=DEFAULT_SIZES, help="window sizes, WxH,WxH,...")
     parser.add_argument("--settings", default="",
                         help="more keys of the games' [QUIVANE] section, key=value,key=value")
+    parser.add_argument("--animation-runs", type=int, default=1,
+                        help="animation runs of each game at each size, interleaved; the median "
+                        "is reported")
+    parser.add_argument("--animation-only", action="store_true",
+                        help="only the animation runs: no start-up or idle measurements")
     args = parser.parse_args()
 
     game_path = game_binary(args.build)
@@ -389,6 +420,10 @@ def main():
 
         results = {(p.name, p.size): [] for games, bare, menu in groups
                    for p in games + [bare, menu]}
+        if args.animation_only:
+            for games, bare, _ in groups:
+                print_animation(games, bare.size, args.animation_runs, processes)
+            return
         for run in range(args.runs):
             for games, bare, menu in groups:
                 order = games + [bare, menu]
@@ -439,18 +474,7 @@ def main():
                     ok = idle["presents"] == 0 and idle["wake_ups_per_s"] == 0
                     line += f" (target 0 presents and 0 wake-ups: {verdict(ok)})"
                 print(line)
-            for game in games:
-                anim = game.animation_run(processes)
-                target = ANIMATION_CPU_TARGET_MS.get((w, h))
-                goal = ""
-                if target is not None:
-                    ok = anim["cpu_ms_per_picture"] <= target and anim["late"] == 0
-                    goal = f" (target <= {target} ms and none late: {verdict(ok)})"
-                print(
-                    f"  {game.name} animating, {ANIMATION_TURNS} quarter turns of 90 pictures: CPU "
-                    f"{anim['cpu_ms_per_picture']:.2f} ms a picture over {anim['pictures']} "
-                    f"pictures, {anim['late']} came more than 1.5 frames late{goal}"
-                )
+            print_animation(games, bare.size, args.animation_runs, processes)
     finally:
         for process in reversed(processes):
             stop(process)

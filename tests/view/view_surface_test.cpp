@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -163,6 +164,75 @@ TEST(ViewSurface, WhatIsShownIsThePictureThoughOnlyChangesAreShownAgain) {
     const Point centre{screen.Width() * ratio / 2, screen.Height() * ratio / 2};
     EXPECT_EQ(screen.PixelAt(centre.x, centre.y), p.View().Surface().PixelAt(centre.x, centre.y));
     EXPECT_EQ(screen.PixelAt(screen.Width() * ratio - 1, screen.Height() * ratio - 1), kStale);
+  }
+}
+
+// Pumps until the view has shown one more picture; false when the pump ran dry first.
+bool PaintOnce(HeadlessProgram& p) {
+  const int before = p.ViewPaints();
+  while (p.ViewPaints() == before)
+    if (!p.app->PumpStep()) return false;
+  return true;
+}
+
+struct TurnScene {
+  const char* name;
+  int ratio;
+  std::function<void(HeadlessProgram&)> setUp;
+  const char* keys;  // the turns played, one after the other
+};
+
+// A paint during a turn puts the background back only where the last picture's cube was; every
+// picture of the turn is the one a paint that puts all of it back composes, at every degree of
+// the turn, whatever the view's size, distance, ratio and hidden colours.
+TEST(ViewSurface, EachPictureOfATurnIsTheOneAWholeRestoreComposes) {
+  const std::vector<TurnScene> scenes{
+      {"turns of a face, a middle layer and the whole cube", 1, [](HeadlessProgram&) {}, "qwz"},
+      {"a wide window", 1,
+       [](HeadlessProgram& p) {
+         p.app->Frame().MoveWindow({0, 0, 1100, 500});
+       },
+       "sx"},
+      {"a tall window at ratio 2", 2,
+       [](HeadlessProgram& p) {
+         p.app->Frame().MoveWindow({0, 0, 360, 700});
+       },
+       "ad"},
+      {"the viewer near", 1, [](HeadlessProgram& p) { p.ViewFrom(2000); }, "ec"},
+      {"the viewer far", 2, [](HeadlessProgram& p) { p.ViewFrom(30000); }, "f"},
+      {"colours hidden", 1,
+       [](HeadlessProgram& p) {
+         p.ShowOnly({true, false, true, false, true, true});
+       },
+       "rv"},
+  };
+  for (const TurnScene& scene : scenes) {
+    SCOPED_TRACE(scene.name);
+    const auto make = [&scene] {
+      return std::make_unique<HeadlessProgram>(
+          "[QUIVANE]\npit=0\n", [&scene](HeadlessHost& h) { h.pixelRatio = scene.ratio; });
+    };
+    const auto partial = make(), whole = make();
+    for (HeadlessProgram* p : {partial.get(), whole.get()}) {
+      scene.setUp(*p);
+      p->Shuffle(23);
+      p->Run();
+    }
+    int pictures = 0, differing = 0;
+    for (const char* key = scene.keys; *key != '\0'; ++key) {
+      partial->Key(*key);
+      whole->Key(*key);
+      do {
+        whole->View().Invalidate(true);
+        ASSERT_TRUE(PaintOnce(*partial));
+        ASSERT_TRUE(PaintOnce(*whole));
+        ASSERT_EQ(partial->State().Turn.TicksLeft, whole->State().Turn.TicksLeft);
+        ++pictures;
+        differing += !partial->View().Surface().SamePixels(whole->View().Surface());
+      } while (partial->State().Turn.TicksLeft > 0);
+    }
+    EXPECT_EQ(differing, 0) << "of " << pictures << " pictures";
+    EXPECT_GE(pictures, 90) << "a turn is drawn at every degree";
   }
 }
 
