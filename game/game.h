@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "automation/fewest_moves.h"
 #include "game/history.h"
 #include "game/requests.h"
 #include "game/solve_tracker.h"
@@ -104,6 +105,8 @@ class Game {
   Outcome Handle(const request::Undo& r);
   Outcome Handle(const request::Redo& r);
   Outcome Handle(const request::PauseChanged& r);
+  Outcome Handle(const request::BeginFewestMoves& r);
+  Outcome Handle(const request::StopFewestMoves& r);
   Outcome ResetAll();
   Outcome ApplyWaiting();
   void StartPlayerTurn(int move);
@@ -143,6 +146,7 @@ class Game {
   step::Turn flightTurn_;
   std::vector<int> flightMoves_;  // the list's moves committed so far
   std::optional<AutoRun> autoRun_;
+  FewestMovesPlay fewest_;
   std::uint32_t recordingSession_ = 0;
   SolveTracker solves_;
 };

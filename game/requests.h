@@ -80,6 +80,9 @@ struct Redo {};
 struct PauseChanged {
   bool paused = false;
 };
+// A shortest solution played as automatic play is, and its stop after the turn under way.
+struct BeginFewestMoves {};
+struct StopFewestMoves {};
 
 }  // namespace request
 
@@ -90,6 +93,7 @@ using Request =
                  request::RegisterRecording, request::LoadFunctions, request::FunctionsSaved,
                  request::ToggleFilter, request::ToggleFilterColour, request::MoveViewer,
                  request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
-                 request::Undo, request::Redo, request::PauseChanged>;
+                 request::Undo, request::Redo, request::PauseChanged, request::BeginFewestMoves,
+                 request::StopFewestMoves>;
 
 }  // namespace quivane

@@ -51,6 +51,8 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kBannerCommand,        false, false, false, &W::ToggleBanner,     &W::BannerShown},
       {kButtonTipsCommand,    false, false, false, &W::SwitchButtonTips, &W::ButtonTipsShown},
       {kLayoutCommand,        false, false, false, &W::LayOutCubeView,   nullptr},
+      {kFewestMovesCommand,   false, true,  false, &W::FewestMoves,      &W::FewestMovesShown},
+      {kStopCommand,          false, false, false, &W::StopFewestMoves,  &W::StopShown},
   };
   // clang-format on
   return kCommands;
@@ -122,6 +124,9 @@ long MainWindow::HandleMessage(const Message& message) {
       return 0;
     case WM_DEMO_STEP:
       Show(game_.Apply(request::DemoStep{}));
+      return 0;
+    case WM_STOP_FEWEST:
+      Show(game_.Apply(request::StopFewestMoves{}));
       return 0;
     case WM_RESET_NOW:
       Show(game_.Apply(request::Reset{.now = true}));

@@ -112,6 +112,11 @@ class MainWindow : public platform::Window {
   ItemState RedoShown();
   std::optional<Request> ToggleBanner();
   ItemState BannerShown();
+  // The fewest-moves play (fewest_moves_command.cpp).
+  std::optional<Request> FewestMoves();
+  ItemState FewestMovesShown();
+  std::optional<Request> StopFewestMoves() { return request::StopFewestMoves{}; }
+  ItemState StopShown() { return {.enabled = game_.State().Auto.FewestActive}; }
 
   Game& game_;
   Settings& options_;

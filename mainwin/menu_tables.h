@@ -66,6 +66,9 @@ inline constexpr MenuItem kContextItems[] = {
     {kUndoCommand, QUIVANE_TEXT("Quivane", "元に戻す(&U)") "\bCtrl+Z"},
     {kRedoCommand, QUIVANE_TEXT("Quivane", "やり直し(&R)") "\bCtrl+Y"},
     kMenuSeparator,
+    {kFewestMovesCommand, QUIVANE_TEXT("Quivane", "最短手順で解く(&F)") "\bCtrl+F"},
+    {kStopCommand, QUIVANE_TEXT("Quivane", "止める") "\bEsc"},
+    kMenuSeparator,
     {kBannerCommand, QUIVANE_TEXT("Quivane", "完成を知らせる(&S)")},
     {kButtonTipsCommand, QUIVANE_TEXT("Quivane", "ボタンの説明")},
     kMenuSeparator,
@@ -78,6 +81,7 @@ inline constexpr platform::Accelerator kMoreChords[] = {
     {'Z', platform::KeyModifiers::Control, kUndoCommand},
     {'Y', platform::KeyModifiers::Control, kRedoCommand},
     {'Z', platform::KeyModifiers::Control | platform::KeyModifiers::Shift, kRedoCommand},
+    {'F', platform::KeyModifiers::Control, kFewestMovesCommand},
 };
 
 }  // namespace menu_data
