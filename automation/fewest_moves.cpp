@@ -1,6 +1,7 @@
 #include "automation/fewest_moves.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "automation/macro_runner.h"
 #include "shortest/game_position.h"
@@ -12,6 +13,7 @@ namespace {
 void EndPlay(const StepContext& step, FewestMovesPlay& play) {
   AutomaticPlay& state = step.State.Auto;
   state.FewestActive = false;
+  state.FewestSearching = false;
   state.FewestTurns = 0;
   state.AutoMode = false;
   state.StepNo = 0;
@@ -22,13 +24,20 @@ void EndPlay(const StepContext& step, FewestMovesPlay& play) {
 }
 
 // A cube the search cannot solve plays nothing: the command checks the cube before it asks.
-void Search(const StepContext& step, FewestMovesPlay& play) {
-  play.searched = true;
-  const shortest::GameSolution solution = shortest::SolveStickers(step.Cube.Sticker());
-  if (solution.problem != shortest::Problem::None) return;
+FaceTurnCodes Search(const StickerGrid& grid) {
+  FaceTurnCodes turns;
+  const shortest::GameSolution solution = shortest::SolveStickers(grid);
+  if (solution.problem != shortest::Problem::None) return turns;
   for (const shortest::FaceTurn& turn : solution.turns)
-    play.turns.push_back(shortest::MoveCodes({turn}));
+    turns.push_back(shortest::MoveCodes({turn}));
+  return turns;
+}
+
+void Found(const StepContext& step, FewestMovesPlay& play, FaceTurnCodes turns) {
+  play.searched = true;
+  play.turns = std::move(turns);
   AutomaticPlay& state = step.State.Auto;
+  state.FewestSearching = false;
   state.FewestTurns = static_cast<int>(play.turns.size());
   state.StepTotal = state.FewestTurns;
   state.StepNo = 0;
@@ -36,6 +45,29 @@ void Search(const StepContext& step, FewestMovesPlay& play) {
 }
 
 }  // namespace
+
+FewestSearch::~FewestSearch() {
+  if (thread_.joinable()) thread_.join();
+}
+
+// A search still running from before is waited for: it takes a second at most.
+void FewestSearch::Start(const StickerGrid& grid) {
+  if (thread_.joinable()) thread_.join();
+  const std::uint64_t id = ++started_;
+  thread_ = std::thread([this, grid, id] {
+    FaceTurnCodes turns = Search(grid);
+    std::lock_guard lock(mutex_);
+    answered_ = id;
+    answer_ = std::move(turns);
+  });
+}
+
+std::optional<FaceTurnCodes> FewestSearch::Take() {
+  std::lock_guard lock(mutex_);
+  if (answered_ != started_) return std::nullopt;
+  answered_ = 0;
+  return std::move(answer_);
+}
 
 void BeginFewestMoves(GameState& game, FewestMovesPlay& play) {
   play = {};
@@ -48,10 +80,15 @@ void BeginFewestMoves(GameState& game, FewestMovesPlay& play) {
   state.SolverNext = true;
 }
 
-void FewestMovesStep(const StepContext& step, FewestMovesPlay& play) {
+void FewestMovesStep(const StepContext& step, FewestMovesPlay& play, FewestSearch& search) {
   AutomaticPlay& state = step.State.Auto;
-  if (!state.FewestActive) return;  // posted before a reset or a stop ended the play
-  if (!play.searched) Search(step, play);
+  if (!state.FewestActive || state.FewestSearching) return;  // a step left over
+  if (!play.searched) {
+    state.FewestSearching = true;
+    search.Start(step.Cube.Sticker());
+    step.Shows.searchStarted = true;
+    return;
+  }
   if (play.stopping || state.StepNo >= static_cast<int>(play.turns.size())) {
     EndPlay(step, play);
     return;
@@ -65,6 +102,14 @@ void FewestMovesStep(const StepContext& step, FewestMovesPlay& play) {
   ++state.StepNo;
   step.Shows.Show(PanelElement::SolverMeter);
   StartList(step);
+}
+
+void PollFewestSearch(const StepContext& step, FewestMovesPlay& play, FewestSearch& search) {
+  if (!step.State.Auto.FewestSearching) return;
+  std::optional<FaceTurnCodes> turns = search.Take();
+  if (!turns) return;
+  Found(step, play, std::move(*turns));
+  FewestMovesStep(step, play, search);
 }
 
 void StopFewestMoves(const StepContext& step, FewestMovesPlay& play) {

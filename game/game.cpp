@@ -246,6 +246,7 @@ Outcome Game::ResetAll() {
   automatic.DemoNext = false;
   automatic.StepNo = 0;
   automatic.FewestActive = false;
+  automatic.FewestSearching = false;
   automatic.FewestTurns = 0;
   fewest_ = {};
   state_.Turn.CurMove = 0;
@@ -328,7 +329,7 @@ Outcome Game::Handle(const request::BeginDemo&) {
 Outcome Game::Handle(const request::SolverStep&) {
   Outcome out = Outcome::Acted();
   if (state_.Auto.FewestActive)
-    FewestMovesStep({state_, cube_, options_.Resolution(), out}, fewest_);
+    FewestMovesStep({state_, cube_, options_.Resolution(), out}, fewest_, search_);
   else
     SolverStep({state_, cube_, options_.Resolution(), out});
   CloseEndedAutoRun();
@@ -518,6 +519,14 @@ Outcome Game::Handle(const request::StopFewestMoves&) {
   if (!state_.Auto.FewestActive) return {};
   Outcome out = Outcome::Acted();
   StopFewestMoves({state_, cube_, options_.Resolution(), out}, fewest_);
+  CloseEndedAutoRun();
+  return out;
+}
+
+Outcome Game::Handle(const request::PollFewestSearch&) {
+  if (!state_.Auto.FewestSearching) return {};
+  Outcome out = Outcome::Acted();
+  PollFewestSearch({state_, cube_, options_.Resolution(), out}, fewest_, search_);
   CloseEndedAutoRun();
   return out;
 }

@@ -107,6 +107,7 @@ class Game {
   Outcome Handle(const request::PauseChanged& r);
   Outcome Handle(const request::BeginFewestMoves& r);
   Outcome Handle(const request::StopFewestMoves& r);
+  Outcome Handle(const request::PollFewestSearch& r);
   Outcome ResetAll();
   Outcome ApplyWaiting();
   void StartPlayerTurn(int move);
@@ -147,6 +148,7 @@ class Game {
   std::vector<int> flightMoves_;  // the list's moves committed so far
   std::optional<AutoRun> autoRun_;
   FewestMovesPlay fewest_;
+  FewestSearch search_;  // last: its thread may still use nothing else of the game
   std::uint32_t recordingSession_ = 0;
   SolveTracker solves_;
 };

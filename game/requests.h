@@ -83,6 +83,8 @@ struct PauseChanged {
 // A shortest solution played as automatic play is, and its stop after the turn under way.
 struct BeginFewestMoves {};
 struct StopFewestMoves {};
+// Asked from time to time while the search runs.
+struct PollFewestSearch {};
 
 }  // namespace request
 
@@ -94,6 +96,6 @@ using Request =
                  request::ToggleFilter, request::ToggleFilterColour, request::MoveViewer,
                  request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
                  request::Undo, request::Redo, request::PauseChanged, request::BeginFewestMoves,
-                 request::StopFewestMoves>;
+                 request::StopFewestMoves, request::PollFewestSearch>;
 
 }  // namespace quivane

@@ -38,6 +38,12 @@ std::optional<Request> MainWindow::FewestMoves() {
   return request::BeginFewestMoves{};
 }
 
+// Until the answer comes or the play has ended another way.
+void MainWindow::PollSearch() {
+  Show(game_.Apply(request::PollFewestSearch{}));
+  if (!game_.State().Auto.FewestSearching) KillTimer(kSearchTimer);
+}
+
 // Nothing to solve on a solved cube that stands still.
 MainWindow::ItemState MainWindow::FewestMovesShown() {
   return {.enabled = game_.State().TurnBusy() || !IsSolved(game_.Cube())};

@@ -125,6 +125,9 @@ long MainWindow::HandleMessage(const Message& message) {
     case WM_DEMO_STEP:
       Show(game_.Apply(request::DemoStep{}));
       return 0;
+    case WM_TIMER:
+      if (message.wParam == kSearchTimer) PollSearch();
+      return 0;
     case WM_STOP_FEWEST:
       Show(game_.Apply(request::StopFewestMoves{}));
       return 0;
@@ -154,6 +157,7 @@ void MainWindow::OnTurnDone(WParam notice) {
 
 void MainWindow::Show(const Outcome& outcome) {
   panel_->Show(outcome);
+  if (outcome.searchStarted) SetTimer(kSearchTimer, kSearchPollMs);
   if (outcome.malfunction) ReportMalfunction();
 }
 

@@ -117,6 +117,10 @@ class MainWindow : public platform::Window {
   ItemState FewestMovesShown();
   std::optional<Request> StopFewestMoves() { return request::StopFewestMoves{}; }
   ItemState StopShown() { return {.enabled = game_.State().Auto.FewestActive}; }
+  // The search's answer is asked for on a timer: its thread may not wake the pump.
+  static constexpr int kSearchTimer = 1;
+  static constexpr int kSearchPollMs = 10;
+  void PollSearch();
 
   Game& game_;
   Settings& options_;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -31,7 +33,7 @@ class FewestMovesTest : public ::testing::Test {
  public:
   FewestMovesTest() : p(kFastNoQuestions) {
     p.app->Frame().MoveWindow({0, 0, 640, 480});
-    p.Run();
+    Settle();
     p.app->onDelivery = [this](const Delivery& d) {
       if (d.message.id == WM_TURN_DONE) ++turnsDone;
     };
@@ -44,10 +46,26 @@ class FewestMovesTest : public ::testing::Test {
   }
   const GameState& State() { return p.State(); }
   const MoveList& Macro() { return State().List.MoveLists[kMacroSlot]; }
+  // The search runs on a thread of its own and is asked for on a timer: while it runs, time
+  // goes on.
+  bool AwaitSearch() {
+    if (!State().Auto.FewestSearching) return false;
+    if (++waits > 20000) {  // some twenty seconds
+      ADD_FAILURE() << "the search's answer never came";
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    p.host.AdvanceClock(10);
+    return true;
+  }
+  void Settle() {
+    do p.Run();
+    while (AwaitSearch());
+  }
   template <typename Done>
   bool PumpUntil(Done done) {
     while (!done())
-      if (!p.app->PumpStep()) return false;
+      if (!p.app->PumpStep() && !AwaitSearch()) return false;
     return true;
   }
   // The context menu's item as it would open now.
@@ -82,6 +100,7 @@ class FewestMovesTest : public ::testing::Test {
   }
 
   int turnsDone = 0;
+  int waits = 0;
   HeadlessProgram p;
 };
 
@@ -94,7 +113,7 @@ TEST_F(FewestMovesTest, PlaysTheShortestSolutionToTheSolvedCube) {
     SCOPED_TRACE(seed);
     p.Shuffle(seed);
     p.Key('q');  // the player's solve begins
-    p.Run();
+    Settle();
     const std::vector<Colour> cornerBefore = Corner();
     const shortest::GameSolution expected = shortest::SolveStickers(p.Cube().Sticker());
     ASSERT_GT(expected.turns.size(), 10u);
@@ -127,9 +146,9 @@ TEST_F(FewestMovesTest, PlaysTheShortestSolutionToTheSolvedCube) {
         EXPECT_GE(meter, lastMeter) << "the meter only grows";
         lastMeter = meter;
       }
-    } while (p.app->PumpStep());
+    } while (p.app->PumpStep() || AwaitSearch());
     EXPECT_EQ(played, expected.codes);
-    p.Run();
+    Settle();
     EXPECT_TRUE(cornerShown) << "the length shows while it plays";
     EXPECT_GT(lastMeter, 0);
     EXPECT_TRUE(IsSolved(p.Cube()));
@@ -162,7 +181,7 @@ TEST_F(FewestMovesTest, ItemsAreGreyedByTheState) {
       {"playing fewest moves",
        [](FewestMovesTest& t) {
          t.p.Shuffle(3u);
-         t.p.Run();
+         t.Settle();
          t.CtrlF();
          ASSERT_TRUE(t.PumpUntil([&] { return t.State().Auto.StepNo == 1; }));
        },
@@ -179,7 +198,7 @@ TEST_F(FewestMovesTest, ItemsAreGreyedByTheState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     p.Ask(request::Reset{.now = true});
-    p.Run();
+    Settle();
     c.reach(*this);
     if (!State().Auto.FewestActive) p.app->PumpStep();
     EXPECT_EQ(Enabled(kFewestMovesCommand), c.fewest);
@@ -202,12 +221,12 @@ TEST_F(FewestMovesTest, EscAndStopEndThePlayAfterTheTurnUnderWay) {
     SCOPED_TRACE(c.name);
     p.Ask(request::Reset{.now = true});
     p.Shuffle(42u);
-    p.Run();
+    Settle();
     CtrlF();
     ASSERT_TRUE(PumpToAHalfTurn());
     const int before = turnsDone;
     c.stop(*this);
-    p.Run();
+    Settle();
     EXPECT_EQ(turnsDone, before + 1) << "the quarter turn under way, not the half turn";
     EXPECT_FALSE(State().Auto.AutoMode);
     EXPECT_FALSE(State().Auto.FewestActive);
@@ -220,7 +239,17 @@ TEST_F(FewestMovesTest, EscAndStopEndThePlayAfterTheTurnUnderWay) {
     p.Ask(request::BeginFewestMoves{});
     const int between = turnsDone;
     c.stop(*this);
-    p.Run();
+    Settle();
+    EXPECT_EQ(p.Cube().Sticker(), stopped);
+    EXPECT_FALSE(State().Auto.AutoMode);
+
+    // Asked for while the search runs, its answer goes unheard.
+    CtrlF();
+    ASSERT_TRUE(PumpUntil([&] { return State().Auto.FewestSearching; }));
+    c.stop(*this);
+    Settle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    p.host.AdvanceClockAndRun(100);
     EXPECT_EQ(p.Cube().Sticker(), stopped);
     EXPECT_EQ(turnsDone, between);
     EXPECT_FALSE(State().Auto.AutoMode);
@@ -233,7 +262,7 @@ TEST_F(FewestMovesTest, EscLeavesAutoAlone) {
   p.StartSolver();
   ASSERT_TRUE(PumpUntil([&] { return State().List.ListPlaying(); }));
   p.host.PressKey(p.View(), VK_ESCAPE);
-  p.Run();
+  Settle();
   EXPECT_TRUE(IsSolved(p.Cube()));
   EXPECT_TRUE(p.host.boxesShown.empty());
 }
@@ -242,19 +271,19 @@ TEST_F(FewestMovesTest, EscLeavesAutoAlone) {
 // begin.
 TEST_F(FewestMovesTest, ResetStopsThePlay) {
   p.Shuffle(7u);
-  p.Run();
+  Settle();
   CtrlF();
   ASSERT_TRUE(PumpToAHalfTurn());
   ASSERT_TRUE(p.host.ChooseMenuItem(kResetCommand));
-  p.Run();
+  Settle();
   EXPECT_TRUE(IsSolved(p.Cube()));
   EXPECT_FALSE(State().Auto.AutoMode);
   EXPECT_FALSE(State().Auto.FewestActive);
   EXPECT_EQ(State().Auto.FewestTurns, 0);
   p.Shuffle(8u);
-  p.Run();
+  Settle();
   CtrlF();
-  p.Run();
+  Settle();
   EXPECT_TRUE(IsSolved(p.Cube()));
 }
 
@@ -264,20 +293,20 @@ TEST_F(FewestMovesTest, OneUndoTakesThePlayBack) {
     SCOPED_TRACE(stopped ? "stopped" : "finished");
     p.Ask(request::Reset{.now = true});
     p.Shuffle(11u);
-    p.Run();
+    Settle();
     const StickerGrid shuffled = p.Cube().Sticker();
     CtrlF();
     if (stopped) {
       ASSERT_TRUE(PumpToAHalfTurn());
       p.host.PressKey(p.View(), VK_ESCAPE);
     }
-    p.Run();
+    Settle();
     ASSERT_NE(p.Cube().Sticker(), shuffled);
     p.host.PressKey(p.View(), 'Z', KeyModifiers::Control);
-    p.Run();
+    Settle();
     EXPECT_EQ(p.Cube().Sticker(), shuffled);
     p.host.PressKey(p.View(), 'Z', KeyModifiers::Control);
-    p.Run();
+    Settle();
     EXPECT_TRUE(IsSolved(p.Cube())) << "the next undo takes the shuffle back";
   }
 }
@@ -323,11 +352,11 @@ TEST_F(FewestMovesTest, AnImpossibleCubeGetsItsFaultNamed) {
       StickerGrid grid = CubeModel().Sticker();
       c.change(grid);
       p.SetGrid(grid, false);
-      p.Run();
+      Settle();
       p.host.boxesShown.clear();
       turnsDone = 0;
       CtrlF();
-      p.Run();
+      Settle();
       ASSERT_EQ(p.host.boxesShown.size(), 1u);
       const std::string& text = p.host.boxesShown[0].text;
       GridFault fault;
@@ -346,7 +375,7 @@ TEST_F(FewestMovesTest, RefusedInAutomaticPlay) {
     SCOPED_TRACE(command);
     p.Ask(request::Reset{.now = true});
     p.Shuffle(9u);
-    p.Run();
+    Settle();
     ASSERT_TRUE(p.host.ChooseMenuItem(command));
     ASSERT_TRUE(PumpUntil([&] { return State().List.ListPlaying(); }));
     const int stepNo = State().Auto.StepNo;
