@@ -49,8 +49,11 @@ class FewestMovesTest : public ::testing::Test {
   // The search runs on a thread of its own and is asked for on a timer: while it runs, time
   // goes on.
   bool AwaitSearch() {
-    if (!State().Auto.FewestSearching) return false;
-    if (++waits > 20000) {  // some twenty seconds
+    if (!State().Auto.FewestSearching) {
+      waits = 0;
+      return false;
+    }
+    if (++waits > 5000) {  // five seconds at least for one search
       ADD_FAILURE() << "the search's answer never came";
       return false;
     }
