@@ -46,6 +46,7 @@ bool Game::Refuses(const Request& request) const {
           [&](const request::Shuffle&) { return automatic; },
           [&](const request::BeginSolver&) { return automatic; },
           [&](const request::BeginDemo&) { return automatic; },
+          [&](const request::BeginFewestMoves&) { return automatic; },
           [&](const request::Undo&) { return automatic || listPlaying || animating; },
           [&](const request::Redo&) { return automatic || listPlaying || animating; },
           [&](const request::Hint&) { return automatic || listPlaying || animating; },
@@ -245,6 +246,10 @@ Outcome Game::ResetAll() {
   automatic.SolverActive = false;
   automatic.DemoNext = false;
   automatic.StepNo = 0;
+  automatic.FewestActive = false;
+  automatic.FewestSearching = false;
+  automatic.FewestTurns = 0;
+  fewest_ = {};
   state_.Turn.CurMove = 0;
   state_.Turn.TicksLeft = 0;
   std::erase_if(waiting_, [](const Request& held) { return !LoadsFunctions(held); });
@@ -324,7 +329,10 @@ Outcome Game::Handle(const request::BeginDemo&) {
 
 Outcome Game::Handle(const request::SolverStep&) {
   Outcome out = Outcome::Acted();
-  SolverStep({state_, cube_, options_.Resolution(), out});
+  if (state_.Auto.FewestActive)
+    FewestMovesStep({state_, cube_, options_.Resolution(), out}, fewest_, search_);
+  else
+    SolverStep({state_, cube_, options_.Resolution(), out});
   CloseEndedAutoRun();
   return out;
 }
@@ -510,6 +518,30 @@ Outcome Game::Handle(const request::Hint& r) {
   solves_.Helped();
   Outcome out = Outcome::Acted();
   if (IsMoveCode(r.move)) out.Show(PanelElement::MoveButton, r.move, true);
+  return out;
+}
+
+// As Auto: one step of undo, an assisted solve, and a turn under way ends before the search.
+Outcome Game::Handle(const request::BeginFewestMoves&) {
+  BeginAutoRun(CubeChange::Auto);
+  solves_.Helped();
+  BeginFewestMoves(state_, fewest_);
+  return Outcome::Acted(true);
+}
+
+Outcome Game::Handle(const request::StopFewestMoves&) {
+  if (!state_.Auto.FewestActive) return {};
+  Outcome out = Outcome::Acted();
+  StopFewestMoves({state_, cube_, options_.Resolution(), out}, fewest_);
+  CloseEndedAutoRun();
+  return out;
+}
+
+Outcome Game::Handle(const request::PollFewestSearch&) {
+  if (!state_.Auto.FewestSearching) return {};
+  Outcome out = Outcome::Acted();
+  PollFewestSearch({state_, cube_, options_.Resolution(), out}, fewest_, search_);
+  CloseEndedAutoRun();
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "automation/fewest_moves.h"
 #include "game/history.h"
 #include "game/requests.h"
 #include "game/solve_tracker.h"
@@ -109,6 +110,9 @@ class Game {
   Outcome Handle(const request::PauseChanged& r);
   Outcome Handle(const request::ProgramEnds& r);
   Outcome Handle(const request::Hint& r);
+  Outcome Handle(const request::BeginFewestMoves& r);
+  Outcome Handle(const request::StopFewestMoves& r);
+  Outcome Handle(const request::PollFewestSearch& r);
   Outcome ResetAll();
   Outcome ApplyWaiting();
   void StartPlayerTurn(int move);
@@ -148,6 +152,8 @@ class Game {
   step::Turn flightTurn_;
   std::vector<int> flightMoves_;  // the list's moves committed so far
   std::optional<AutoRun> autoRun_;
+  FewestMovesPlay fewest_;
+  FewestSearch search_;  // last: its thread may still use nothing else of the game
   std::uint32_t recordingSession_ = 0;
   SolveTracker solves_;
 };

@@ -88,6 +88,11 @@ struct Hint {
 
 // The program ends, by whatever way: a solve under way ends there, abandoned.
 struct ProgramEnds {};
+// A shortest solution played as automatic play is, and its stop after the turn under way.
+struct BeginFewestMoves {};
+struct StopFewestMoves {};
+// Asked from time to time while the search runs.
+struct PollFewestSearch {};
 
 }  // namespace request
 
@@ -99,6 +104,7 @@ using Request =
                  request::ToggleFilter, request::ToggleFilterColour, request::MoveViewer,
                  request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
                  request::Undo, request::Redo, request::PauseChanged, request::ProgramEnds,
-                 request::Hint>;
+                 request::Hint, request::BeginFewestMoves, request::StopFewestMoves,
+                 request::PollFewestSearch>;
 
 }  // namespace quivane

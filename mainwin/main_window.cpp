@@ -52,6 +52,8 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kClockCommand,         false, false, false, &W::ToggleClock,      &W::ClockShown},
       {kButtonTipsCommand,    false, false, false, &W::SwitchButtonTips, &W::ButtonTipsShown},
       {kHintCommand,          false, true,  false, &W::Hint,             &W::HintShown},
+      {kFewestMovesCommand,   false, true,  false, &W::FewestMoves,      &W::FewestMovesShown},
+      {kStopCommand,          false, false, false, &W::StopFewestMoves,  &W::StopShown},
       {kLayoutCommand,        false, false, false, &W::LayOutCubeView,   nullptr},
   };
   // clang-format on
@@ -127,6 +129,12 @@ long MainWindow::HandleMessage(const Message& message) {
     case WM_DEMO_STEP:
       Show(game_.Apply(request::DemoStep{}));
       return 0;
+    case WM_TIMER:
+      if (message.wParam == kSearchTimer) PollSearch();
+      return 0;
+    case WM_STOP_FEWEST:
+      Show(game_.Apply(request::StopFewestMoves{}));
+      return 0;
     case WM_RESET_NOW:
       Show(game_.Apply(request::Reset{.now = true}));
       return 0;
@@ -153,6 +161,7 @@ void MainWindow::OnTurnDone(WParam notice) {
 
 void MainWindow::Show(const Outcome& outcome) {
   panel_->Show(outcome);
+  if (outcome.searchStarted) SetTimer(kSearchTimer, kSearchPollMs);
   if (outcome.malfunction) ReportMalfunction();
 }
 

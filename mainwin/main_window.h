@@ -122,6 +122,15 @@ class MainWindow : public platform::Window {
   ItemState ClockShown() { return {.checked = options_.Clock.value_or(false)}; }
   std::optional<Request> Hint() { return hint_->Ask(); }
   ItemState HintShown() { return {.enabled = hint_->Available()}; }
+  // The fewest-moves play (fewest_moves_command.cpp).
+  std::optional<Request> FewestMoves();
+  ItemState FewestMovesShown();
+  std::optional<Request> StopFewestMoves() { return request::StopFewestMoves{}; }
+  ItemState StopShown() { return {.enabled = game_.State().Auto.FewestActive}; }
+  // The search's answer is asked for on a timer: its thread may not wake the pump.
+  static constexpr int kSearchTimer = 1;
+  static constexpr int kSearchPollMs = 10;
+  void PollSearch();
 
   Game& game_;
   Settings& options_;

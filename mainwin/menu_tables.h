@@ -66,7 +66,9 @@ inline constexpr MenuItem kContextItems[] = {
     {kUndoCommand, QUIVANE_TEXT("Quivane", "元に戻す(&U)") "\bCtrl+Z"},
     {kRedoCommand, QUIVANE_TEXT("Quivane", "やり直し(&R)") "\bCtrl+Y"},
     kMenuSeparator,
+    {kFewestMovesCommand, QUIVANE_TEXT("Quivane", "最短手順で解く(&F)") "\bCtrl+F"},
     {kHintCommand, QUIVANE_TEXT("Quivane", "ヒント") "\bCtrl+H"},
+    {kStopCommand, QUIVANE_TEXT("Quivane", "止める") "\bEsc"},
     kMenuSeparator,
     {kClockCommand, QUIVANE_TEXT("Quivane", "時計")},
     kMenuSeparator,
@@ -82,6 +84,7 @@ inline constexpr platform::Accelerator kMoreChords[] = {
     {'Z', platform::KeyModifiers::Control, kUndoCommand},
     {'Y', platform::KeyModifiers::Control, kRedoCommand},
     {'Z', platform::KeyModifiers::Control | platform::KeyModifiers::Shift, kRedoCommand},
+    {'F', platform::KeyModifiers::Control, kFewestMovesCommand},
     {'H', platform::KeyModifiers::Control, kHintCommand},
 };
 

@@ -31,6 +31,7 @@ constexpr unsigned WM_USER        = 0x0400;
 
 // Virtual key codes of WM_KEYDOWN and WM_SYSKEYDOWN.
 constexpr unsigned VK_RETURN = 13;
+constexpr unsigned VK_ESCAPE = 27;
 constexpr unsigned VK_UP     = 38;
 constexpr unsigned VK_DOWN   = 40;
 constexpr unsigned VK_APPS   = 93;   // the Menu key

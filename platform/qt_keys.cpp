@@ -7,6 +7,8 @@ unsigned VirtualKeyOf(int qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
     case Qt::Key_Up:
       return VK_UP;
     case Qt::Key_Down:

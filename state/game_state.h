@@ -48,6 +48,10 @@ struct AutomaticPlay {
   int StepTotal = 0;        // the solver meter's denominator
   bool SolverNext = false;  // the next paint without a turn (or the end of a list) runs a step
   bool DemoNext = false;
+  // The fewest-moves play, whose steps come as the solver's do; StepNo counts its face turns.
+  bool FewestActive = false;
+  bool FewestSearching = false;  // its search runs; the play starts with the answer
+  int FewestTurns = 0;  // its solution's length in face turns, once found; 0 when none plays
 };
 
 constexpr int kMinViewDistance = 1000;

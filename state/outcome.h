@@ -40,11 +40,12 @@ struct Outcome {
     return out;
   }
 
-  bool acted = false;        // false: refused, dropped, or put off till the cube stands still
-  bool viewChanged = false;  // the cube view shows something new at its next paint
-  bool malfunction = false;  // automatic play met a cube it cannot finish
-  bool zoomChanged = false;  // a zoom button was held or let go
-  bool solveEnded = false;   // a solve ended: the game's last solve says how
+  bool acted = false;          // false: refused, dropped, or put off till the cube stands still
+  bool viewChanged = false;    // the cube view shows something new at its next paint
+  bool malfunction = false;    // automatic play met a cube it cannot finish
+  bool zoomChanged = false;    // a zoom button was held or let go
+  bool solveEnded = false;     // a solve ended: the game's last solve says how
+  bool searchStarted = false;  // a search started: its answer is to be asked for until it comes
 
   void Show(PanelElement element, int index = 0, bool pressed = false) {
     if (count_ < changes_.size()) changes_[count_++] = {element, index, pressed};
@@ -60,6 +61,7 @@ struct Outcome {
     malfunction = malfunction || later.malfunction;
     zoomChanged = zoomChanged || later.zoomChanged;
     solveEnded = solveEnded || later.solveEnded;
+    searchStarted = searchStarted || later.searchStarted;
     for (const ElementChange& change : later) Show(change.element, change.index, change.pressed);
   }
 

@@ -628,5 +628,21 @@ This solve was not recorded.</translation>
         <source>直す</source>
         <translation>Fix</translation>
     </message>
+    <message>
+        <source>最短 %1手</source>
+        <translation>Fewest: %1 moves</translation>
+    </message>
+    <message>
+        <source>このキューブはありえない状態なので、最短手順では解けません。</source>
+        <translation>No cube can be like this, so it cannot be solved in fewest moves.</translation>
+    </message>
+    <message>
+        <source>最短手順で解く(&amp;F)</source>
+        <translation>Solve in &amp;fewest moves</translation>
+    </message>
+    <message>
+        <source>止める</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "view/fewest_length.h"
 #include "view/notices.h"
 
 namespace quivane {
@@ -83,6 +84,8 @@ void CubeView::Paint(DeviceContext& dc) {
     PauseState = Pause::Paused;
     drawn = Union(drawn, dc.TextOut({0, 0}, "PAUSE"));
   }
+  if (const int turns = game_.State().Auto.FewestTurns; turns > 0)
+    drawn = Union(drawn, DrawFewestLength(dc, turns, h));
   // The rest of what the window shows is the last picture already.
   if (!composeAll) ChangedOnly(Union(restore, drawn));
   composed_ = Intersection(drawn, all);

@@ -1,9 +1,11 @@
 // Turning from the keyboard: the three letter rows are the 24 moves, P pauses, Enter resumes,
-// Up and Down change the viewer's distance; the Menu key and Shift+F10 open the context menu.
+// Up and Down change the viewer's distance, Esc stops a fewest-moves play; the Menu key and
+// Shift+F10 open the context menu.
 
 #include <string_view>
 
 #include "view/cube_view.h"
+#include "view/notices.h"
 
 namespace quivane {
 
@@ -41,6 +43,9 @@ void CubeView::OnKeyDown(unsigned key) {
       break;
     case VK_DOWN:
       AskGame(request::MoveViewer{1000});
+      break;
+    case VK_ESCAPE:  // only a fewest-moves play hears it
+      if (game_.State().Auto.FewestActive) MainWindow().Post(WM_STOP_FEWEST);
       break;
     default:
       break;

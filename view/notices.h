@@ -29,6 +29,9 @@ constexpr unsigned WM_DEMO_STEP = platform::WM_USER + 4;
 // To the main window: carry out a reset that was confirmed while a turn animated.
 constexpr unsigned WM_RESET_NOW = platform::WM_USER + 5;
 
+// To the main window: Esc was pressed while a fewest-moves play runs; stop it.
+constexpr unsigned WM_STOP_FEWEST = platform::WM_USER + 10;
+
 // To the cube view itself after a tick: wParam kAnimateGoesOn asks for the next tick,
 // kAnimateCommitted says a quarter turn was just committed. Either delivers a pending reset.
 constexpr unsigned WM_ANIMATE = platform::WM_USER + 6;

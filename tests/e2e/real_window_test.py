@@ -38,6 +38,8 @@ right corner, which runs at most ten times a second while the view itself paints
 stops when the scramble is solved.
 Phase 11: a scramble one turn from solved, saved and opened again: Ctrl+H shows the hint's note
 and turns nothing; Ctrl+H again makes the turn, which solves it, and the note goes.
+Phase 12: a checkerboard opened from a file; Ctrl+F plays its shortest solution with the length
+shown in the view's bottom-left corner, and the cube ends solved with the length gone.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -1742,6 +1744,61 @@ def phase_hint(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+def phase_fewest_moves(binary, work, display, slow, checks):
+    print("== phase 12: Ctrl+F solves a loaded scramble in fewest moves, its length shown",
+          flush=True)
+    game = Game(binary, work, "fewest", display, slow)
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\n")
+    # The checkerboard of six half turns of the faces: every face's edges in the opposite colour.
+    scramble = os.path.join(work, "fewest", "board.DAT")
+    opposite = {0: 5, 5: 0, 1: 3, 3: 1, 2: 4, 4: 2}
+    faces = [bytes(ord("1") + (f if k % 2 == 0 else opposite[f]) for k in range(9))
+             for f in range(6)]
+    with open(scramble, "wb") as out:
+        out.write(b"[version]\r\n1.10\r\n[pat]\r\n" + b",".join(faces) + b"\r\n")
+    limit = 30 if game.slow else 10
+    try:
+        game.start(checks)
+        layout = Layout(Shot(game.env, os.path.join(work, "fewest_start.png")).menu_bar_height())
+        game.settle()
+        choose_from_menu(game, layout, "File", "o")
+        dialog = wait_for_window(game, "ファイルを開く", limit)
+        checks.require(dialog is not None, "File > Open opens the open dialog")
+        xdotool(game.env, "windowfocus", "--sync", str(dialog))
+        xdotool(game.env, "type", "--delay", "20", scramble)
+        xdotool(game.env, "key", "Return")
+        deadline = time.monotonic() + limit
+        while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        game.settle()
+        loaded = Shot(game.env, os.path.join(work, "fewest_loaded.png"), layout)
+        board = sticker_map(loaded, layout)
+        checks.require(all(f[0] == f[4] != f[1] for f in board), "the checkerboard is loaded")
+
+        # The length stands in the view's bottom-left corner, black on white, while it plays.
+        def corner_black(picture):
+            bottom = layout.view_top + layout.view_h
+            return sum(1 for y in range(bottom - 20, bottom) for x in range(0, 100)
+                       if picture.at(x, y) == (0, 0, 0))
+
+        game.key("ctrl+f")
+        time.sleep(0.6 if game.slow else 0.3)
+        playing = Shot(game.env, os.path.join(work, "fewest_playing.png"), layout)
+        game.settle(quiet=1.0, limit=60.0)
+        solved = Shot(game.env, os.path.join(work, "fewest_solved.png"), layout)
+        faces = sticker_map(solved, layout)
+        checks.that(all(len(set(face)) == 1 for face in faces) and len({f[0] for f in faces}) == 6,
+                    "Ctrl+F solves it: every face of the sticker map in one colour")
+        checks.that(corner_black(playing) > 20 and corner_black(solved) < corner_black(playing),
+                    "the solution's length shows while it plays and goes at the end",
+                    f"{corner_black(playing)} black pixels in the corner while playing, "
+                    f"{corner_black(solved)} after")
+        checks.that(game.wait_for_box(0.5) is None, "no box comes")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "--keep"]
     keep = "--keep" in sys.argv[1:]
@@ -1780,6 +1837,7 @@ def main():
         phase_undo_and_banner(binary, work, display, slow, checks)
         phase_clock(binary, work, display, slow, checks)
         phase_hint(binary, work, display, slow, checks)
+        phase_fewest_moves(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))

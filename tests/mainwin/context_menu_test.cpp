@@ -30,14 +30,16 @@ Point ViewCentre(HeadlessProgram& p) {
 }
 
 // The menu as it opens on a game that has nothing to undo or redo, when the game speaks
-// `spoken`: undo and redo greyed, the hint choosable, the banner off, the tooltips switch checked
-// while on, each language's name in its own language, the one spoken checked, both always
-// choosable.
+// `spoken`: undo and redo greyed, the fewest-moves play greyed on the solved cube and its stop
+// while none plays, the hint choosable, the banner off, the tooltips switch checked while on,
+// each language's name in its own language, the one spoken checked, both always choosable.
 std::vector<ContextMenuEntry> LanguageItems(Language spoken, bool tips = false) {
   return {{kUndoCommand, "元に戻す(&U)\bCtrl+Z", false, false},
           {kRedoCommand, "やり直し(&R)\bCtrl+Y", false, false},
           {0, "", false, true},
+          {kFewestMovesCommand, "最短手順で解く(&F)\bCtrl+F", false, false},
           {kHintCommand, "ヒント\bCtrl+H", false, true},
+          {kStopCommand, "止める\bEsc", false, false},
           {0, "", false, true},
           {kClockCommand, "時計", false, true},
           {0, "", false, true},
