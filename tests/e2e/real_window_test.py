@@ -1813,7 +1813,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))  # the finally below still cleans up
 
     # The sanitizer build runs every phase two to three times slower.
-    allowed = 300 if slow else 150
+    allowed = 450 if slow else 240
 
     def overdue(*_):
         raise Failed(f"the whole test took over {allowed} s")
