@@ -104,6 +104,8 @@ class Game {
   Outcome Handle(const request::Undo& r);
   Outcome Handle(const request::Redo& r);
   Outcome Handle(const request::PauseChanged& r);
+  Outcome Handle(const request::Replay& r);
+  Outcome Handle(const request::ReplayStep& r);
   Outcome ResetAll();
   Outcome ApplyWaiting();
   void StartPlayerTurn(int move);
@@ -145,6 +147,9 @@ class Game {
   std::optional<AutoRun> autoRun_;
   std::uint32_t recordingSession_ = 0;
   SolveTracker solves_;
+  std::vector<int> replay_;  // the turns of the solve replayed
+  std::size_t replayed_ = 0;
+  bool replaying_ = false;
 };
 
 }  // namespace quivane

@@ -4,6 +4,7 @@
 // with its lock-outs, and answers with an Outcome.
 
 #include <variant>
+#include <vector>
 
 #include "automation/shuffle.h"
 #include "files/function_file.h"
@@ -80,6 +81,12 @@ struct Redo {};
 struct PauseChanged {
   bool paused = false;
 };
+// A solve played again: its start loaded and its turns played, in automatic mode.
+struct Replay {
+  StickerGrid start{};
+  std::vector<int> turns;
+};
+struct ReplayStep {};
 
 }  // namespace request
 
@@ -90,6 +97,7 @@ using Request =
                  request::RegisterRecording, request::LoadFunctions, request::FunctionsSaved,
                  request::ToggleFilter, request::ToggleFilterColour, request::MoveViewer,
                  request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
-                 request::Undo, request::Redo, request::PauseChanged>;
+                 request::Undo, request::Redo, request::PauseChanged, request::Replay,
+                 request::ReplayStep>;
 
 }  // namespace quivane

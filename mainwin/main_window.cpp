@@ -50,6 +50,7 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kRedoCommand,          false, true,  true,  &W::Redo,             &W::RedoShown},
       {kBannerCommand,        false, false, false, &W::ToggleBanner,     &W::BannerShown},
       {kButtonTipsCommand,    false, false, false, &W::SwitchButtonTips, &W::ButtonTipsShown},
+      {kStatisticsCommand,    false, false, false, &W::Statistics,       nullptr},
       {kLayoutCommand,        false, false, false, &W::LayOutCubeView,   nullptr},
   };
   // clang-format on
@@ -78,6 +79,7 @@ MainWindow::MainWindow(Application& app, Game& game, Settings& options, Settings
 // failed save has kept the old file; the box has no owner, as our windows are going.
 MainWindow::~MainWindow() {
   App().host().CloseHelp();  // the help pages go with the program
+  App().host().CloseStatistics();
   if (Parent() == nullptr) return;
   const std::string failure = settingsFile_.Write(options_);
   if (!failure.empty()) App().MessageBox(nullptr, failure, Buttons::Ok, Icon::Stop);
@@ -122,6 +124,9 @@ long MainWindow::HandleMessage(const Message& message) {
       return 0;
     case WM_DEMO_STEP:
       Show(game_.Apply(request::DemoStep{}));
+      return 0;
+    case WM_REPLAY_STEP:
+      Show(game_.Apply(request::ReplayStep{}));
       return 0;
     case WM_RESET_NOW:
       Show(game_.Apply(request::Reset{.now = true}));
@@ -263,6 +268,11 @@ std::optional<Request> MainWindow::ToggleBanner() {
 
 MainWindow::ItemState MainWindow::BannerShown() {
   return {.checked = options_.Banner.value_or(false)};
+}
+
+std::optional<Request> MainWindow::Statistics() {
+  if (onStatistics) onStatistics();
+  return std::nullopt;
 }
 
 // Through the frame's close path, as its close box: the close query once, then the end.

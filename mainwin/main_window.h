@@ -5,6 +5,7 @@
 // panel's layout, and turns the menu's commands and the cube view's notices into the game's
 // requests.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -73,6 +74,9 @@ class MainWindow : public platform::Window {
 
   DrawingTools Tools;
 
+  // The statistics command: the program's, which keeps the solves.
+  std::function<void()> onStatistics;
+
  private:
   void OnCommand(unsigned id);
   void OnTurnDone(platform::WParam notice);
@@ -112,6 +116,7 @@ class MainWindow : public platform::Window {
   ItemState RedoShown();
   std::optional<Request> ToggleBanner();
   ItemState BannerShown();
+  std::optional<Request> Statistics();
 
   Game& game_;
   Settings& options_;

@@ -66,6 +66,8 @@ inline constexpr MenuItem kContextItems[] = {
     {kUndoCommand, QUIVANE_TEXT("Quivane", "元に戻す(&U)") "\bCtrl+Z"},
     {kRedoCommand, QUIVANE_TEXT("Quivane", "やり直し(&R)") "\bCtrl+Y"},
     kMenuSeparator,
+    {kStatisticsCommand, QUIVANE_TEXT("Quivane", "成績") "\bCtrl+T"},
+    kMenuSeparator,
     {kBannerCommand, QUIVANE_TEXT("Quivane", "完成を知らせる(&S)")},
     {kButtonTipsCommand, QUIVANE_TEXT("Quivane", "ボタンの説明")},
     kMenuSeparator,
@@ -78,6 +80,7 @@ inline constexpr platform::Accelerator kMoreChords[] = {
     {'Z', platform::KeyModifiers::Control, kUndoCommand},
     {'Y', platform::KeyModifiers::Control, kRedoCommand},
     {'Z', platform::KeyModifiers::Control | platform::KeyModifiers::Shift, kRedoCommand},
+    {'T', platform::KeyModifiers::Control, kStatisticsCommand},
 };
 
 }  // namespace menu_data

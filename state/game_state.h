@@ -48,6 +48,7 @@ struct AutomaticPlay {
   int StepTotal = 0;        // the solver meter's denominator
   bool SolverNext = false;  // the next paint without a turn (or the end of a list) runs a step
   bool DemoNext = false;
+  bool ReplayNext = false;  // a replayed solve plays its next turns at the end of the list
 };
 
 constexpr int kMinViewDistance = 1000;

@@ -36,6 +36,8 @@ std::vector<ContextMenuEntry> LanguageItems(Language spoken, bool tips = false) 
   return {{kUndoCommand, "元に戻す(&U)\bCtrl+Z", false, false},
           {kRedoCommand, "やり直し(&R)\bCtrl+Y", false, false},
           {0, "", false, true},
+          {kStatisticsCommand, "成績\bCtrl+T", false, true},
+          {0, "", false, true},
           {kBannerCommand, "完成を知らせる(&S)", false, true},
           {kButtonTipsCommand, "ボタンの説明", tips, true},
           {0, "", false, true},
