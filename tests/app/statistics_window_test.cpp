@@ -155,6 +155,28 @@ TEST(StatisticsWindow, ReplayPlaysTheTurnsToTheSolvesEnd) {
   }
 }
 
+// More turns than one list holds go on in the lists after it; a turn code that is none is
+// passed over.
+TEST(StatisticsWindow, ReplayPlaysALongSolveWhole) {
+  HeadlessProgram p;
+  p.Run();
+  StoredSolve longOne;
+  longOne.startedUnixMs = 1'000;
+  longOne.timeMs = 60'000;
+  longOne.start = Scrambled();
+  longOne.turns.assign(70, 2);
+  longOne.turns[40] = 99;
+  ASSERT_TRUE(p.app->Solves().Store().Add(longOne));
+  Chord(p, 'T');
+  Window(p).Act(Action::Replay, 0);
+  for (int i = 0; i < 200 && p.Game().AutoMode(); ++i) p.host.AdvanceClockAndRun(500);
+  EXPECT_FALSE(p.Game().AutoMode());
+  CubeModel end;
+  end.SetStickers(Scrambled());
+  end.TurnAtOnce(2);  // 69 quarter turns of one layer: one
+  EXPECT_EQ(p.Cube().Sticker(), end.Sticker());
+}
+
 TEST(StatisticsWindow, ExportWritesTheCsvWhereTheDialogSays) {
   HeadlessProgram p;
   p.Run();
