@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,9 @@ void Chord(HeadlessProgram& p, char key) {
   p.Run();
 }
 
+// The window the host shows; a test whose window is not open fails there.
 platform::StatisticsSource& Window(HeadlessProgram& p) {
-  EXPECT_NE(p.host.statistics, nullptr);
+  if (p.host.statistics == nullptr) throw std::runtime_error("the statistics window is not open");
   return *p.host.statistics;
 }
 
