@@ -46,8 +46,9 @@ std::string LocalDateText(std::int64_t unixMs) {
 
 void StatisticsPage::Reload() {
   solves_ = history_.NewestFirst();
-  std::vector<StoredSolve> oldestFirst(solves_.rbegin(), solves_.rend());
-  attempts_ = CountedAttempts(oldestFirst);
+  // Counted in the order read, then turned round: no copy of every solve's turns.
+  attempts_ = CountedAttempts(solves_);
+  std::reverse(attempts_.begin(), attempts_.end());
   figures_ = ComputeFigures(attempts_);
   Order();
 }
