@@ -452,6 +452,7 @@ void QtHost::ShowStatistics(const Window* owner, StatisticsSource& source) {
     place = QRect(QPoint(), kStatisticsClient.boundedTo(available.size()));
     place.moveCenter(available.center());
   }
+  LogPaint("placed", "statistics");
   state_->statistics->Show(source, place, &LogStatisticsShown);
 }
 

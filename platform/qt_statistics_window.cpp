@@ -73,6 +73,28 @@ class SolvesModel : public QAbstractTableModel {
   StatisticsSource& source_;
 };
 
+// A plot a few hundred pixels wide shows no more of ten thousand points than of the lowest and
+// highest of each of so many runs of them; drawing them all cost half a second.
+constexpr qsizetype kPlottedRuns = 600;
+
+QList<QPointF> Thinned(const QList<QPointF>& points) {
+  if (points.size() <= 2 * kPlottedRuns) return points;
+  QList<QPointF> kept;
+  kept.reserve(2 * kPlottedRuns + 2);
+  for (qsizetype run = 0; run < kPlottedRuns; ++run) {
+    const qsizetype first = points.size() * run / kPlottedRuns;
+    const qsizetype end = points.size() * (run + 1) / kPlottedRuns;
+    qsizetype low = first, high = first;
+    for (qsizetype i = first; i < end; ++i) {
+      if (points[i].y() < points[low].y()) low = i;
+      if (points[i].y() > points[high].y()) high = i;
+    }
+    kept.append(points[std::min(low, high)]);
+    if (low != high) kept.append(points[std::max(low, high)]);
+  }
+  return kept;
+}
+
 // Reports the first paint of the plot, the last part of the window to be drawn, once the
 // paint is over.
 class FirstPaint : public QObject {
@@ -240,7 +262,7 @@ class StatisticsWindow final : public StatisticsWindowModule {
             highest = std::max(highest, *seconds[i]);
           }
       }
-      shown[s]->replace(points);
+      shown[s]->replace(Thinned(points));
     }
     xAxis_->setRange(count > 1 ? 1 : 0, std::max<double>(static_cast<double>(count), 2));
     yAxis_->setRange(0, highest > 0 ? std::ceil(highest * 1.1) : 10);
