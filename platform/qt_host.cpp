@@ -413,6 +413,7 @@ void LogStatisticsShown() {
 }
 
 const QSize kStatisticsClient{760, 640};
+const int kStatisticsNarrowest = 600;  // its table, figures and buttons side by side
 
 }  // namespace
 
@@ -445,7 +446,8 @@ void QtHost::ShowStatistics(const Window* owner, StatisticsSource& source) {
                               frame.right() - client.right(), frame.bottom() - client.bottom()};
     if (const QScreen* own = top->screen()) screen = own;
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    const QRect outer = PlaceHelp(frame, decoration, available, kStatisticsClient);
+    const QRect outer =
+        PlaceHelp(frame, decoration, available, kStatisticsClient, kStatisticsNarrowest);
     place = QRect(outer.topLeft(), outer.size().shrunkBy(decoration));
   } else {
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
