@@ -27,6 +27,7 @@ StatisticsCommands::StatisticsCommands(Application& app, Game& game, MainWindow&
   page_.onAction = [this](StatisticsSource::Action action, const StoredSolve* solve) {
     Act(action, solve);
   };
+  main_.onAutoModeChanged = [this] { app_.host().StatisticsActionsChanged(); };
 }
 
 void StatisticsCommands::Open() {

@@ -154,6 +154,10 @@ void MainWindow::OnTurnDone(WParam notice) {
 
 void MainWindow::Show(const Outcome& outcome) {
   panel_->Show(outcome);
+  if (game_.AutoMode() != autoModeShown_) {
+    autoModeShown_ = game_.AutoMode();
+    if (onAutoModeChanged) onAutoModeChanged();
+  }
   if (outcome.malfunction) ReportMalfunction();
 }
 

@@ -76,6 +76,8 @@ class MainWindow : public platform::Window {
 
   // The statistics command: the program's, which keeps the solves.
   std::function<void()> onStatistics;
+  // Automatic play began or ended.
+  std::function<void()> onAutoModeChanged;
 
  private:
   void OnCommand(unsigned id);
@@ -122,6 +124,7 @@ class MainWindow : public platform::Window {
   Settings& options_;
   SettingsFile& settingsFile_;
   PanelLayout layout_;  // recomputed with every size of the window
+  bool autoModeShown_ = false;
   std::unique_ptr<CubeView> view_;
   std::unique_ptr<Panel> panel_;
   std::unique_ptr<CubeCommands> cube_;

@@ -164,6 +164,7 @@ class HeadlessHost : public Host {
   const Window* statisticsOwner = nullptr;
   int statisticsShown = 0;
   int statisticsReread = 0;
+  int statisticsActionsUpdated = 0;
   void ShowStatistics(const Window* owner, StatisticsSource& source) override {
     statistics = &source;
     statisticsOwner = owner;
@@ -171,6 +172,9 @@ class HeadlessHost : public Host {
   }
   void StatisticsChanged() override {
     if (statistics != nullptr) ++statisticsReread;
+  }
+  void StatisticsActionsChanged() override {
+    if (statistics != nullptr) ++statisticsActionsUpdated;
   }
   void CloseStatistics() override { statistics = nullptr; }
   [[noreturn]] void ExitProcess(int status) override { throw ProcessExit(status); }

@@ -91,6 +91,8 @@ class Host {
   // `source` again at StatisticsChanged (a solve added or deleted) and at a change of language.
   virtual void ShowStatistics(const Window* owner, StatisticsSource& source) = 0;
   virtual void StatisticsChanged() = 0;
+  // Only which of its actions can act changed (automatic play began or ended).
+  virtual void StatisticsActionsChanged() = 0;
   virtual void CloseStatistics() = 0;
   // The player chose another language: what the host shows of its own (the menu bar, an open
   // help window, its standard texts) follows at once.

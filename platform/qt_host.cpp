@@ -462,6 +462,10 @@ void QtHost::StatisticsChanged() {
   if (state_->statistics != nullptr) state_->statistics->Reread();
 }
 
+void QtHost::StatisticsActionsChanged() {
+  if (state_->statistics != nullptr) state_->statistics->UpdateActions();
+}
+
 void QtHost::CloseStatistics() {
   if (state_->statistics != nullptr) state_->statistics->Close();
 }

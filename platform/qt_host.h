@@ -39,6 +39,7 @@ class QtHost : public Host {
   void CloseHelp() override;
   void ShowStatistics(const Window* owner, StatisticsSource& source) override;
   void StatisticsChanged() override;
+  void StatisticsActionsChanged() override;
   void CloseStatistics() override;
   void LanguageChanged(Language language) override;
   [[noreturn]] void ExitProcess(int status) override;

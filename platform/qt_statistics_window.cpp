@@ -144,6 +144,8 @@ class StatisticsWindow final : public StatisticsWindowModule {
     UpdateButtons();
   }
 
+  void UpdateActions() override { UpdateButtons(); }
+
   void Close() override {
     if (window_) window_->close();  // deletes itself
   }
@@ -182,7 +184,7 @@ class StatisticsWindow final : public StatisticsWindowModule {
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     times_ = new QScatterSeries;
-    times_->setMarkerSize(6);
+    times_->setMarkerSize(8);
     average5_ = new QLineSeries;
     average12_ = new QLineSeries;
     for (QXYSeries* series : {static_cast<QXYSeries*>(times_), static_cast<QXYSeries*>(average5_),
@@ -191,6 +193,7 @@ class StatisticsWindow final : public StatisticsWindowModule {
     xAxis_ = new QValueAxis;
     yAxis_ = new QValueAxis;
     xAxis_->setLabelFormat(QStringLiteral("%d"));
+    xAxis_->setTickType(QValueAxis::TicksDynamic);
     yAxis_->setLabelFormat(QStringLiteral("%.1f"));
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
@@ -264,7 +267,15 @@ class StatisticsWindow final : public StatisticsWindowModule {
       }
       shown[s]->replace(Thinned(points));
     }
-    xAxis_->setRange(count > 1 ? 1 : 0, std::max<double>(static_cast<double>(count), 2));
+    // Ticks at whole solves, one, two or five times a power of ten apart.
+    const double last = static_cast<double>(std::max<qsizetype>(count, 1) + 1);
+    double step = 1;
+    while (last / step > 6)
+      for (const double factor : {2.0, 2.5, 2.0})
+        if (last / step > 6) step *= factor;
+    xAxis_->setRange(0, last);
+    xAxis_->setTickAnchor(0);
+    xAxis_->setTickInterval(step);
     yAxis_->setRange(0, highest > 0 ? std::ceil(highest * 1.1) : 10);
   }
 

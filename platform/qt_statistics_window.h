@@ -19,6 +19,8 @@ class StatisticsWindowModule {
   virtual void Show(StatisticsSource& source, const QRect& place, void (*firstPicture)()) = 0;
   // Reads the source again: its rows, figures, plot and texts.
   virtual void Reread() = 0;
+  // Reads again only which actions can act.
+  virtual void UpdateActions() = 0;
   virtual void Close() = 0;
   // Whether the window is open.
   virtual bool Open() const = 0;

@@ -143,11 +143,16 @@ TEST(StatisticsWindow, ReplayPlaysTheTurnsToTheSolvesEnd) {
     const StickerGrid before = p.Cube().Sticker();
     Window(p).Act(Action::Replay, c.row);
     EXPECT_TRUE(p.Game().AutoMode());
+    EXPECT_FALSE(Window(p).Enabled(Action::Replay, c.row));
+    EXPECT_EQ(p.host.statisticsActionsUpdated, 1);
     EXPECT_EQ(p.Cube().Sticker(), Scrambled());
     // The keys are locked out meanwhile.
     p.Key(kMoveKeys[7]);
     for (int i = 0; i < 50 && p.Game().AutoMode(); ++i) p.host.AdvanceClockAndRun(500);
     EXPECT_FALSE(p.Game().AutoMode());
+    // The window's buttons are read again as it ends.
+    EXPECT_EQ(p.host.statisticsActionsUpdated, 2);
+    EXPECT_TRUE(Window(p).Enabled(Action::Replay, c.row));
     EXPECT_EQ(p.Cube().Sticker(), c.end);
     EXPECT_FALSE(p.Game().SolveRunning());
     // The replay is kept as no solve.

@@ -1550,8 +1550,10 @@ def phase_statistics(binary, work, display, slow, checks):
         while dialog in game.visible_windows(".*") and time.monotonic() < deadline:
             time.sleep(0.05)
         game.settle()
+        mark = len(game.lines())
         game.key("f")
         game.settle()
+        turn_paints = len(game.presents("QuivaneChild", mark))
         checks.require(sticker_map(Shot(game.env, os.path.join(work, "statistics_solved.png"),
                                         layout), layout) == solved_map,
                        "the F key solves the scramble")
@@ -1604,11 +1606,19 @@ def phase_statistics(binary, work, display, slow, checks):
         game.settle()
         Shot(game.env, os.path.join(work, "statistics_replayed.png"))
         played = len(game.presents("QuivaneChild", mark))
+        # The window lies over the game here: Esc closes it, and the panel shows again.
+        xdotool(game.env, "windowfocus", "--sync", str(window))
+        xdotool(game.env, "key", "Escape")
+        deadline = time.monotonic() + limit
+        while window in game.visible_windows(".*") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        game.settle()
         after = sticker_map(Shot(game.env, os.path.join(work, "statistics_after.png"), layout),
                             layout)
-        checks.that(played >= 90 // 5 and after == solved_map,
-                    "Replay loads the scramble and plays its turn to the solved cube",
-                    f"{played} cube-view paints")
+        checks.that(played >= turn_paints,
+                    "Replay plays the solve's turn in the cube view",
+                    f"{played} cube-view paints, {turn_paints} for the turn by key")
+        checks.that(after == solved_map, "and ends at the solve's end: the solved cube")
         with sqlite3.connect(database) as db:
             kept = db.execute("SELECT count(*) FROM solves").fetchone()[0]
         checks.that(kept == 1, "the replay is recorded as no solve", f"{kept} solves")
