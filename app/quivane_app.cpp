@@ -35,6 +35,8 @@ void QuivaneApp::InitMainWindow() {
   auto main = std::make_unique<MainWindow>(*this, *game_, Options, settingsFile_);
   mainWindow_ = main.get();
   mainWindow_->View().onSolveEnded = [this] { RecordSolve(); };
+  statistics_ = std::make_unique<StatisticsCommands>(*this, *game_, *mainWindow_, solves_);
+  mainWindow_->onStatistics = [this] { statistics_->Open(); };
   auto frame = std::make_unique<FrameWindow>(*this, "Quivane", std::move(main));
   frame->SetMenu(kMainMenu);
   // Only the normal state is kept, so the file gets the last placement before a maximise.
@@ -62,6 +64,7 @@ void QuivaneApp::RecordSolve() {
   if (!solve) return;
   solves_.Record(*solve, solve->startedAtUnixMs);
   if (mainWindow_ == nullptr || mainWindow_->Ending()) return;
+  statistics_->SolvesChanged();
   if (const std::string problem = solves_.TakeProblemText(); !problem.empty())
     MessageBox(TopWindow(), problem, Buttons::Ok, Icon::Exclamation);
 }

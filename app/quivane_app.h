@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/statistics_commands.h"
 #include "game/game.h"
 #include "mainwin/main_window.h"
 #include "platform/application.h"
@@ -44,6 +45,7 @@ class QuivaneApp : public platform::Application {
   Game& Core() { return *game_; }
   // The solves kept, for the statistics window.
   SolveHistory& Solves() { return solves_; }
+  StatisticsCommands& Statistics() { return *statistics_; }
 
   Settings Options;
 
@@ -56,6 +58,7 @@ class QuivaneApp : public platform::Application {
   SettingsFile settingsFile_;
   std::vector<std::filesystem::path> functionFolders_;
   MainWindow* mainWindow_ = nullptr;
+  std::unique_ptr<StatisticsCommands> statistics_;
 };
 
 }  // namespace quivane

@@ -15,6 +15,7 @@
 
 #include "solves/figures.h"
 #include "solves/solve_store.h"
+#include "solves/statistics_page.h"
 
 namespace quivane {
 namespace {
@@ -66,6 +67,41 @@ void BM_OpenReadAndFigures10000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenReadAndFigures10000)->Unit(benchmark::kMillisecond);
+
+// What the statistics window asks for as it opens: the database opened and read, the figures'
+// and the plot's texts, and the rows a window shows at once (the table asks for no more).
+void BM_StatisticsPageOpens10000(benchmark::State& state) {
+  const fs::path& file = FilledDatabase();
+  const int shownRows = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    SolveHistory history(file);
+    StatisticsPage page(history);
+    page.Reload();
+    benchmark::DoNotOptimize(page.Figures());
+    benchmark::DoNotOptimize(page.Plot());
+    std::size_t characters = 0;
+    for (int row = 0; row < std::min(shownRows, page.RowCount()); ++row)
+      for (int column = 0; column < platform::StatisticsSource::kColumnCount; ++column)
+        characters += page.Cell(row, column).size();
+    benchmark::DoNotOptimize(characters);
+    if (page.RowCount() != kSolves) state.SkipWithError("solves missing");
+  }
+}
+BENCHMARK(BM_StatisticsPageOpens10000)->Arg(40)->Arg(kSolves)->Unit(benchmark::kMillisecond);
+
+// A click on a column's header: the rows ordered again.
+void BM_StatisticsPageSorts10000(benchmark::State& state) {
+  SolveHistory history(FilledDatabase());
+  StatisticsPage page(history);
+  page.Reload();
+  bool ascending = true;
+  for (auto _ : state) {
+    page.Sort(StatisticsPage::kTime, ascending);
+    ascending = !ascending;
+    benchmark::DoNotOptimize(page.SolveAt(0));
+  }
+}
+BENCHMARK(BM_StatisticsPageSorts10000)->Unit(benchmark::kMillisecond);
 
 // Opening alone: the checks of the file (its quick check included) and the schema's version.
 void BM_Open10000(benchmark::State& state) {

@@ -47,6 +47,7 @@ bool Game::Refuses(const Request& request) const {
           [&](const request::BeginSolver&) { return automatic; },
           [&](const request::BeginDemo&) { return automatic; },
           [&](const request::BeginFewestMoves&) { return automatic; },
+          [&](const request::Replay&) { return automatic; },
           [&](const request::Undo&) { return automatic || listPlaying || animating; },
           [&](const request::Redo&) { return automatic || listPlaying || animating; },
           [&](const request::Hint&) { return automatic || listPlaying || animating; },
@@ -245,6 +246,8 @@ Outcome Game::ResetAll() {
   automatic.SolverNext = false;
   automatic.SolverActive = false;
   automatic.DemoNext = false;
+  automatic.ReplayNext = false;
+  replaying_ = false;
   automatic.StepNo = 0;
   automatic.FewestActive = false;
   automatic.FewestSearching = false;
@@ -555,6 +558,47 @@ Outcome Game::RestorePosition(const CubeModel::Position& position) {
   flightMoves_.clear();
   Outcome out = Outcome::Acted(true);
   out.Show(PanelElement::StickerMap);
+  return out;
+}
+
+// The whole replay is one change of the cube, from before its start was loaded to its end, and
+// no solve of the player's.
+Outcome Game::Handle(const request::Replay& r) {
+  const CubeModel::Position before = committed_;
+  cube_.ResetCube();
+  cube_.SetStickers(r.start);
+  CubeChanged();
+  BeginAutoRun(CubeChange::Auto);
+  autoRun_->before = before;
+  state_.Auto.AutoMode = true;
+  state_.Auto.StepNo = 0;
+  solves_.WholeCubeChanged(false, IsSolved(cube_), cube_.Sticker());
+  replay_ = r.turns;
+  replayed_ = 0;
+  replaying_ = true;
+  Outcome out = Outcome::Acted(true);
+  out.Show(PanelElement::WholePanel);
+  out.Append(Handle(request::ReplayStep{}));
+  return out;
+}
+
+// The turns go in lists of as many as one holds; a reset meanwhile has ended automatic mode.
+Outcome Game::Handle(const request::ReplayStep&) {
+  Outcome out = Outcome::Acted();
+  if (!replaying_) return out;
+  MoveList list = EmptyMoveList();
+  for (int i = 0; i < kMaxMovesInList && replayed_ < replay_.size(); ++replayed_)
+    if (IsMoveCode(replay_[replayed_])) list[static_cast<std::size_t>(i++)] = replay_[replayed_];
+  if (!state_.Auto.AutoMode || list[0] < 0) {
+    state_.Auto.AutoMode = false;
+    replaying_ = false;
+    CloseEndedAutoRun();
+    return out;
+  }
+  state_.List.MoveLists[kMacroSlot] = list;
+  state_.List.PlaySlot = kMacroSlot;
+  state_.Auto.ReplayNext = true;
+  StartList({state_, cube_, options_.Resolution(), out});
   return out;
 }
 

@@ -113,6 +113,8 @@ class Game {
   Outcome Handle(const request::BeginFewestMoves& r);
   Outcome Handle(const request::StopFewestMoves& r);
   Outcome Handle(const request::PollFewestSearch& r);
+  Outcome Handle(const request::Replay& r);
+  Outcome Handle(const request::ReplayStep& r);
   Outcome ResetAll();
   Outcome ApplyWaiting();
   void StartPlayerTurn(int move);
@@ -156,6 +158,9 @@ class Game {
   FewestSearch search_;  // last: its thread may still use nothing else of the game
   std::uint32_t recordingSession_ = 0;
   SolveTracker solves_;
+  std::vector<int> replay_;  // the turns of the solve replayed
+  std::size_t replayed_ = 0;
+  bool replaying_ = false;
 };
 
 }  // namespace quivane

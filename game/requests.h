@@ -4,6 +4,7 @@
 // with its lock-outs, and answers with an Outcome.
 
 #include <variant>
+#include <vector>
 
 #include "automation/shuffle.h"
 #include "files/function_file.h"
@@ -93,6 +94,12 @@ struct BeginFewestMoves {};
 struct StopFewestMoves {};
 // Asked from time to time while the search runs.
 struct PollFewestSearch {};
+// A solve played again: its start loaded and its turns played, in automatic mode.
+struct Replay {
+  StickerGrid start{};
+  std::vector<int> turns;
+};
+struct ReplayStep {};
 
 }  // namespace request
 
@@ -105,6 +112,7 @@ using Request =
                  request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
                  request::Undo, request::Redo, request::PauseChanged, request::ProgramEnds,
                  request::Hint, request::BeginFewestMoves, request::StopFewestMoves,
-                 request::PollFewestSearch>;
+                 request::PollFewestSearch,
+                 request::Replay, request::ReplayStep>;
 
 }  // namespace quivane

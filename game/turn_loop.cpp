@@ -13,6 +13,10 @@ void TurnLoop::AddPlayerSteps(TurnReport& report) {
     automatic.DemoNext = false;
     report.Add(TurnEvent::DemoStepDue);
   }
+  if (automatic.ReplayNext) {
+    automatic.ReplayNext = false;
+    report.Add(TurnEvent::ReplayStepDue);
+  }
 }
 
 TurnReport TurnLoop::Standstill() {

@@ -24,6 +24,7 @@ enum class TurnEvent {
   ListEnded,      // value: the slot of the list that has just been played
   SolverStepDue,
   DemoStepDue,
+  ReplayStepDue,
 };
 
 struct DueNotice {

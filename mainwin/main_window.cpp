@@ -54,6 +54,7 @@ std::span<const MainWindow::Command> MainWindow::CommandTable() {
       {kHintCommand,          false, true,  false, &W::Hint,             &W::HintShown},
       {kFewestMovesCommand,   false, true,  false, &W::FewestMoves,      &W::FewestMovesShown},
       {kStopCommand,          false, false, false, &W::StopFewestMoves,  &W::StopShown},
+      {kStatisticsCommand,    false, false, false, &W::Statistics,       nullptr},
       {kLayoutCommand,        false, false, false, &W::LayOutCubeView,   nullptr},
   };
   // clang-format on
@@ -84,6 +85,7 @@ MainWindow::MainWindow(Application& app, Game& game, Settings& options, Settings
 MainWindow::~MainWindow() {
   ProgramEnds();
   App().host().CloseHelp();  // the help pages go with the program
+  App().host().CloseStatistics();
   if (Parent() == nullptr) return;
   const std::string failure = settingsFile_.Write(options_);
   if (!failure.empty()) App().MessageBox(nullptr, failure, Buttons::Ok, Icon::Stop);
@@ -135,6 +137,9 @@ long MainWindow::HandleMessage(const Message& message) {
     case WM_STOP_FEWEST:
       Show(game_.Apply(request::StopFewestMoves{}));
       return 0;
+    case WM_REPLAY_STEP:
+      Show(game_.Apply(request::ReplayStep{}));
+      return 0;
     case WM_RESET_NOW:
       Show(game_.Apply(request::Reset{.now = true}));
       return 0;
@@ -162,6 +167,10 @@ void MainWindow::OnTurnDone(WParam notice) {
 void MainWindow::Show(const Outcome& outcome) {
   panel_->Show(outcome);
   if (outcome.searchStarted) SetTimer(kSearchTimer, kSearchPollMs);
+  if (game_.AutoMode() != autoModeShown_) {
+    autoModeShown_ = game_.AutoMode();
+    if (onAutoModeChanged) onAutoModeChanged();
+  }
   if (outcome.malfunction) ReportMalfunction();
 }
 
@@ -289,6 +298,11 @@ std::optional<Request> MainWindow::ToggleClock() {
 
 MainWindow::ItemState MainWindow::BannerShown() {
   return {.checked = options_.Banner.value_or(false)};
+}
+
+std::optional<Request> MainWindow::Statistics() {
+  if (onStatistics) onStatistics();
+  return std::nullopt;
 }
 
 // Through the frame's close path, as its close box: the close query once, then the end.

@@ -5,6 +5,7 @@
 // panel's layout, and turns the menu's commands and the cube view's notices into the game's
 // requests.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -79,6 +80,11 @@ class MainWindow : public platform::Window {
 
   DrawingTools Tools;
 
+  // The statistics command: the program's, which keeps the solves.
+  std::function<void()> onStatistics;
+  // Automatic play began or ended.
+  std::function<void()> onAutoModeChanged;
+
  private:
   void OnCommand(unsigned id);
   void OnTurnDone(platform::WParam notice);
@@ -131,11 +137,13 @@ class MainWindow : public platform::Window {
   static constexpr int kSearchTimer = 1;
   static constexpr int kSearchPollMs = 10;
   void PollSearch();
+  std::optional<Request> Statistics();
 
   Game& game_;
   Settings& options_;
   SettingsFile& settingsFile_;
   PanelLayout layout_;  // recomputed with every size of the window
+  bool autoModeShown_ = false;
   std::unique_ptr<CubeView> view_;
   std::unique_ptr<Panel> panel_;
   std::unique_ptr<CubeCommands> cube_;

@@ -71,6 +71,7 @@ inline constexpr MenuItem kContextItems[] = {
     {kStopCommand, QUIVANE_TEXT("Quivane", "止める") "\bEsc"},
     kMenuSeparator,
     {kClockCommand, QUIVANE_TEXT("Quivane", "時計")},
+    {kStatisticsCommand, QUIVANE_TEXT("Quivane", "成績") "\bCtrl+T"},
     kMenuSeparator,
     {kBannerCommand, QUIVANE_TEXT("Quivane", "完成を知らせる(&S)")},
     {kButtonTipsCommand, QUIVANE_TEXT("Quivane", "ボタンの説明")},
@@ -86,6 +87,7 @@ inline constexpr platform::Accelerator kMoreChords[] = {
     {'Z', platform::KeyModifiers::Control | platform::KeyModifiers::Shift, kRedoCommand},
     {'F', platform::KeyModifiers::Control, kFewestMovesCommand},
     {'H', platform::KeyModifiers::Control, kHintCommand},
+    {'T', platform::KeyModifiers::Control, kStatisticsCommand},
 };
 
 }  // namespace menu_data

@@ -161,6 +161,25 @@ class HeadlessHost : public Host {
     helpOpen = true;
   }
   void CloseHelp() override { helpOpen = false; }
+  // The statistics window: the source it would show while open, and how often it was opened
+  // and asked to read its source again.
+  StatisticsSource* statistics = nullptr;
+  const Window* statisticsOwner = nullptr;
+  int statisticsShown = 0;
+  int statisticsReread = 0;
+  int statisticsActionsUpdated = 0;
+  void ShowStatistics(const Window* owner, StatisticsSource& source) override {
+    statistics = &source;
+    statisticsOwner = owner;
+    ++statisticsShown;
+  }
+  void StatisticsChanged() override {
+    if (statistics != nullptr) ++statisticsReread;
+  }
+  void StatisticsActionsChanged() override {
+    if (statistics != nullptr) ++statisticsActionsUpdated;
+  }
+  void CloseStatistics() override { statistics = nullptr; }
   [[noreturn]] void ExitProcess(int status) override { throw ProcessExit(status); }
   int RunMessageLoop() override;
 

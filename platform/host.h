@@ -19,6 +19,7 @@
 #include "platform/language.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "platform/statistics_source.h"
 
 namespace quivane::platform {
 
@@ -85,6 +86,14 @@ class Host {
   // frame; it stays open beside the game until closed or until CloseHelp.
   virtual void ShowHelp(const Window* owner, std::string_view page) = 0;
   virtual void CloseHelp() = 0;
+  // The statistics window showing `source`, placed beside `owner`'s frame, or brought forward
+  // where the player left it; it stays open until closed or until CloseStatistics, and reads
+  // `source` again at StatisticsChanged (a solve added or deleted) and at a change of language.
+  virtual void ShowStatistics(const Window* owner, StatisticsSource& source) = 0;
+  virtual void StatisticsChanged() = 0;
+  // Only which of its actions can act changed (automatic play began or ended).
+  virtual void StatisticsActionsChanged() = 0;
+  virtual void CloseStatistics() = 0;
   // The player chose another language: what the host shows of its own (the menu bar, an open
   // help window, its standard texts) follows at once.
   virtual void LanguageChanged(Language language) { (void)language; }

@@ -24,7 +24,6 @@ namespace quivane::platform {
 namespace {
 
 const QSize kWantedClient{560, 640};
-const int kNarrowestBeside = 360;  // a narrower window goes over the game instead
 
 const QString kContents = QStringLiteral("index.html");
 
@@ -67,12 +66,12 @@ QString SectionAtTop(const QTextBrowser& browser) {
 }  // namespace
 
 QRect PlaceHelp(const QRect& frame, const QMargins& decoration, const QRect& available,
-                QSize wanted) {
+                QSize wanted, int narrowestBeside) {
   const int extraW = decoration.left() + decoration.right();
   const int extraH = decoration.top() + decoration.bottom();
   const int height = std::min(wanted.height() + extraH, available.height());
   int width = std::min(wanted.width() + extraW, available.width());
-  const int narrowest = std::min(kNarrowestBeside + extraW, width);
+  const int narrowest = std::min(narrowestBeside + extraW, width);
 
   const int roomRight = available.right() - frame.right();
   const int roomLeft = frame.left() - available.left();

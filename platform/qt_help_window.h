@@ -20,9 +20,10 @@ namespace quivane::platform {
 // Where a help window of client size `wanted` goes, as its outer rectangle: beside `frame` (the
 // game's outer rectangle) on the right or else on the left when there is room, otherwise over
 // the frame's right part; never beyond `available`, and shrunk to fit in it. `decoration` is
-// what the window system adds round a client area.
+// what the window system adds round a client area; a client narrower than `narrowest` beside
+// the frame goes over it instead.
 QRect PlaceHelp(const QRect& frame, const QMargins& decoration, const QRect& available,
-                QSize wanted);
+                QSize wanted, int narrowest = 360);
 
 class HelpWindow {
  public:

@@ -1,5 +1,7 @@
 #include "platform/qt_host.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,8 +33,11 @@
 #include "platform/qt_message_box.h"
 #include "platform/qt_native_widget.h"
 #include "platform/qt_paint_log.h"
+#include "platform/qt_statistics_window.h"
 #include "platform/qt_translations.h"
 #include "platform/qt_window_surface.h"
+#include "platform/translatable.h"
+#include "platform/translation.h"
 
 namespace quivane::platform {
 
@@ -87,6 +93,7 @@ struct QtHost::State {
   QSet<const Window*> firstPictureDue;
   EndSignals endSignals{[this] { EndFromOutside(); }};
   HelpWindow help;
+  StatisticsWindowModule* statistics = nullptr;  // loaded on first use
   QtDialogs dialogs;
 
   State() {
@@ -369,6 +376,100 @@ void QtHost::CloseHelp() {
   state_->help.Close();
 }
 
+namespace {
+
+// The module beside the program (the build tree), then where it is installed: the lib folder
+// beside the program's bin folder, then the one it was built for. The reasons dlopen gave.
+StatisticsWindowModule* LoadStatisticsModule(std::string& reasons) {
+  std::vector<std::filesystem::path> places;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    places.push_back(program.parent_path() / kStatisticsModuleFile);
+    places.push_back(program.parent_path().parent_path() / QUIVANE_MODULE_RELATIVE /
+                     kStatisticsModuleFile);
+  }
+  places.push_back(std::filesystem::path(QUIVANE_MODULE_FOLDER) / kStatisticsModuleFile);
+  for (const std::filesystem::path& place : places) {
+    if (!std::filesystem::exists(place, error)) continue;
+    void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+      reasons += dlerror();
+      reasons += '\n';
+      continue;
+    }
+    if (auto entry = reinterpret_cast<StatisticsModuleEntry>(dlsym(module, kStatisticsModuleEntry)))
+      return entry();
+    reasons += place.string() + ": " + kStatisticsModuleEntry + '\n';
+    dlclose(module);
+  }
+  if (reasons.empty())
+    for (const std::filesystem::path& place : places) reasons += place.string() + '\n';
+  return nullptr;
+}
+
+void LogStatisticsShown() {
+  LogPaint("shown", "statistics");
+}
+
+const QSize kStatisticsClient{760, 640};
+const int kStatisticsNarrowest = 600;  // its table, figures and buttons side by side
+
+}  // namespace
+
+// The window goes where the help window would, beside the game; a module that cannot be
+// loaded is told, with where it was looked for, and the game plays on.
+void QtHost::ShowStatistics(const Window* owner, StatisticsSource& source) {
+  LogPaint("command", "statistics");
+  if (state_->statistics == nullptr) {
+    std::string reasons;
+    state_->statistics = LoadStatisticsModule(reasons);
+    if (state_->statistics == nullptr) {
+      state_->app->MessageBox(
+          owner,
+          TranslateWith(
+              QUIVANE_TEXT("Quivane",
+                           "成績の画面を開けません。部品が見つからないか、読み込めません。\n%1"),
+              {reasons}),
+          Buttons::Ok, Icon::Stop);
+      return;
+    }
+  }
+  QRect place;
+  const QWidget* game = OwnerWidget(owner);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (game != nullptr) {
+    const QWidget* top = game->window();
+    const QRect frame = top->frameGeometry();
+    const QRect client = top->geometry();
+    const QMargins decoration{client.left() - frame.left(), client.top() - frame.top(),
+                              frame.right() - client.right(), frame.bottom() - client.bottom()};
+    if (const QScreen* own = top->screen()) screen = own;
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const QRect outer =
+        PlaceHelp(frame, decoration, available, kStatisticsClient, kStatisticsNarrowest);
+    place = QRect(outer.topLeft(), outer.size().shrunkBy(decoration));
+  } else {
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    place = QRect(QPoint(), kStatisticsClient.boundedTo(available.size()));
+    place.moveCenter(available.center());
+  }
+  LogPaint("placed", "statistics");
+  state_->statistics->Show(source, place, &LogStatisticsShown);
+}
+
+void QtHost::StatisticsChanged() {
+  if (state_->statistics != nullptr) state_->statistics->Reread();
+}
+
+void QtHost::StatisticsActionsChanged() {
+  if (state_->statistics != nullptr) state_->statistics->UpdateActions();
+}
+
+void QtHost::CloseStatistics() {
+  if (state_->statistics != nullptr) state_->statistics->Close();
+}
+
 void QtHost::LanguageChanged(Language language) {
   // Qt's own texts (the boxes' buttons, the file dialog) follow the game's: Japanese from Qt's
   // catalogue, English without one.
@@ -380,6 +481,7 @@ void QtHost::LanguageChanged(Language language) {
   }
   RetitleMenuBars();
   state_->help.SetLanguage(language);
+  StatisticsChanged();  // its texts are read in the language now shown
 }
 
 void QtHost::RetitleMenuBars() {

@@ -37,6 +37,10 @@ class QtHost : public Host {
                                           std::span<const ContextMenuEntry> items) override;
   void ShowHelp(const Window* owner, std::string_view page) override;
   void CloseHelp() override;
+  void ShowStatistics(const Window* owner, StatisticsSource& source) override;
+  void StatisticsChanged() override;
+  void StatisticsActionsChanged() override;
+  void CloseStatistics() override;
   void LanguageChanged(Language language) override;
   [[noreturn]] void ExitProcess(int status) override;
   int RunMessageLoop() override;

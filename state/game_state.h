@@ -52,6 +52,7 @@ struct AutomaticPlay {
   bool FewestActive = false;
   bool FewestSearching = false;  // its search runs; the play starts with the answer
   int FewestTurns = 0;  // its solution's length in face turns, once found; 0 when none plays
+  bool ReplayNext = false;  // a replayed solve plays its next turns at the end of the list
 };
 
 constexpr int kMinViewDistance = 1000;

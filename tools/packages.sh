@@ -37,7 +37,7 @@ ensure_packages() {
 # buttons, the file dialog) in Japanese, Qt's lrelease and lupdate, which compile the English
 # catalogue into the program and check it against the code, and SQLite for the solve history.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n
-  qt6-l10n-tools libsqlite3-dev)
+  qt6-l10n-tools libsqlite3-dev qt6-charts-dev libqt6opengl6-dev)
 # What the tests need on top: test and benchmark libraries, the formatter, and a virtual X
 # display with input and screenshot tools for the real-window tests, and the checker of the
 # desktop menu entry.

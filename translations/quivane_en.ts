@@ -644,5 +644,103 @@ This solve was not recorded.</translation>
         <source>止める</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 の記録 (%2) を削除しますか。</source>
+        <translation>Delete the solve of %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>成績の画面を開けません。部品が見つからないか、読み込めません。
+%1</source>
+        <translation>The statistics window cannot be opened: its module is missing or cannot be loaded.
+%1</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>手数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>補助あり</source>
+        <translation>assisted</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>abandoned</translation>
+    </message>
+    <message>
+        <source>補助あり・中断</source>
+        <translation>assisted, abandoned</translation>
+    </message>
+    <message>
+        <source>最速</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>現在の5回平均</source>
+        <translation>Current average of 5</translation>
+    </message>
+    <message>
+        <source>最高の5回平均</source>
+        <translation>Best average of 5</translation>
+    </message>
+    <message>
+        <source>現在の12回平均</source>
+        <translation>Current average of 12</translation>
+    </message>
+    <message>
+        <source>最高の12回平均</source>
+        <translation>Best average of 12</translation>
+    </message>
+    <message>
+        <source>全体の平均</source>
+        <translation>Mean of all</translation>
+    </message>
+    <message>
+        <source>記録数</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>5回平均</source>
+        <translation>Average of 5</translation>
+    </message>
+    <message>
+        <source>12回平均</source>
+        <translation>Average of 12</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>CSVで保存</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,9 @@ constexpr platform::WParam kListMovedOn = 0;
 constexpr unsigned WM_SOLVER_STEP = platform::WM_USER + 3;
 constexpr unsigned WM_DEMO_STEP = platform::WM_USER + 4;
 
+// To the main window: a solve replayed plays its next turns.
+constexpr unsigned WM_REPLAY_STEP = platform::WM_USER + 20;
+
 // To the main window: carry out a reset that was confirmed while a turn animated.
 constexpr unsigned WM_RESET_NOW = platform::WM_USER + 5;
 

@@ -33,6 +33,9 @@ void CubeView::PostNotices(const TurnReport& report) {
       case TurnEvent::DemoStepDue:
         MainWindow().Post(WM_DEMO_STEP);
         break;
+      case TurnEvent::ReplayStepDue:
+        MainWindow().Post(WM_REPLAY_STEP);
+        break;
     }
   }
 }

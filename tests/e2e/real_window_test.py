@@ -40,6 +40,8 @@ Phase 11: a scramble one turn from solved, saved and opened again: Ctrl+H shows 
 and turns nothing; Ctrl+H again makes the turn, which solves it, and the note goes.
 Phase 12: a checkerboard opened from a file; Ctrl+F plays its shortest solution with the length
 shown in the view's bottom-left corner, and the cube ends solved with the length gone.
+Phase 13: a scramble opened and solved by a key is recorded; Ctrl+T opens the statistics window
+with the solve in its table and its plot, and its Replay plays the turn again, recording nothing.
 
 Usage: real_window_test.py path/to/quivane [--keep]   (--keep leaves the screenshots and logs)
 """
@@ -49,6 +51,7 @@ import ctypes.util
 import os
 import shutil
 import signal
+import sqlite3
 import statistics
 import subprocess
 import sys
@@ -1799,6 +1802,103 @@ def phase_fewest_moves(binary, work, display, slow, checks):
         report_sanitizers(game, checks)
 
 
+def phase_statistics(binary, work, display, slow, checks):
+    print("== phase 13: a scramble solved by keys, Ctrl+T shows it in the statistics window's "
+          "table and plot, and its Replay plays it again", flush=True)
+    game = Game(binary, work, "statistics", display, slow)
+    data = os.path.join(work, "statistics", "data")
+    game.env["XDG_DATA_HOME"] = data
+    database = os.path.join(data, "Quivane", "solves.sqlite")
+    game.write_settings("[QUIVANE]\npit=5\ndialog=0\n")
+    scramble = os.path.join(work, "statistics", "one_turn")
+    limit = 30 if game.slow else 10
+    try:
+        game.start(checks)
+        start = Shot(game.env, os.path.join(work, "statistics_start.png"))
+        layout = Layout(start.menu_bar_height())
+        solved_map = sticker_map(start, layout)
+
+        # A scramble one turn from solved, saved by the game and opened again: a solve starts.
+        game.key("r")
+        game.settle()
+        save_and_reopen(game, layout, scramble, checks)
+        mark = len(game.lines())
+        game.key("f")
+        game.settle()
+        turn_paints = len(game.presents("QuivaneChild", mark))
+        checks.require(sticker_map(Shot(game.env, os.path.join(work, "statistics_solved.png"),
+                                        layout), layout) == solved_map,
+                       "the F key solves the scramble")
+        deadline = time.monotonic() + limit
+        while not os.path.exists(database) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        rows = []
+        if os.path.exists(database):
+            with sqlite3.connect(database) as db:
+                rows = db.execute("SELECT time_ms, length(turns), assisted, abandoned"
+                                  " FROM solves").fetchall()
+        checks.require(len(rows) == 1 and rows[0][1:] == (1, 0, 0),
+                       "the solve is recorded: one turn, neither assisted nor abandoned",
+                       str(rows))
+
+        mark = len(game.lines())
+        game.key("ctrl+t")
+        window = wait_for_window(game, "成績", limit)
+        checks.require(window is not None, "Ctrl+T opens the window titled 成績")
+        deadline = time.monotonic() + limit
+        while not game.presents("statistics", mark, kind="shown") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        checks.that(bool(game.presents("statistics", mark, kind="shown")),
+                    "the paint log has the statistics window's first picture")
+        time.sleep(0.5)
+        shown = Shot(game.env, os.path.join(work, "statistics_window.png"))
+        x, y, w, h = game.geometry(window)
+        checks.that(x + w <= SCREEN_W and y + h <= SCREEN_H and w >= 600,
+                    "the window fits the screen, its table, figures and plot side by side",
+                    f"{w} x {h} at {x}, {y}")
+        # The table's first row holds the solve's time (dark text on white), the second nothing;
+        # the plot its one point in the time series' blue.
+        def dark(x0, y0, x1, y1):
+            return sum(1 for yy in range(y0, y1) for xx in range(x0, x1)
+                       if max(shown.at(xx, yy)) < 100)
+        first_row = dark(x + 12, y + 30, x + 300, y + 46)
+        second_row = dark(x + 12, y + 50, x + 300, y + 66)
+        blue = sum(1 for yy in range(y + 380, y + 560) for xx in range(x + 60, x + w - 20)
+                   if shown.at(xx, yy) == (32, 159, 223))
+        checks.that(first_row > 40 and second_row == 0, "the table shows one solve",
+                    f"{first_row} and {second_row} dark pixels in its first two rows")
+        checks.that(blue > 10, "the plot shows its point", f"{blue} pixels of the time's blue")
+
+        # Replay: the solve's row chosen, then the button; the cube view plays the turn.
+        xdotool(game.env, "mousemove", str(x + 60), str(y + 38), "click", "1")
+        time.sleep(0.3)
+        mark = len(game.lines())
+        xdotool(game.env, "mousemove", str(x + 137), str(y + 617), "click", "1")
+        time.sleep(0.5)
+        game.settle()
+        Shot(game.env, os.path.join(work, "statistics_replayed.png"))
+        played = len(game.presents("QuivaneChild", mark))
+        # The window lies over the game here: Esc closes it, and the panel shows again.
+        xdotool(game.env, "windowfocus", "--sync", str(window))
+        xdotool(game.env, "key", "Escape")
+        deadline = time.monotonic() + limit
+        while window in game.visible_windows(".*") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        game.settle()
+        after = sticker_map(Shot(game.env, os.path.join(work, "statistics_after.png"), layout),
+                            layout)
+        checks.that(played >= turn_paints,
+                    "Replay plays the solve's turn in the cube view",
+                    f"{played} cube-view paints, {turn_paints} for the turn by key")
+        checks.that(after == solved_map, "and ends at the solve's end: the solved cube")
+        with sqlite3.connect(database) as db:
+            kept = db.execute("SELECT count(*) FROM solves").fetchone()[0]
+        checks.that(kept == 1, "the replay is recorded as no solve", f"{kept} solves")
+    finally:
+        game.stop()
+        report_sanitizers(game, checks)
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "--keep"]
     keep = "--keep" in sys.argv[1:]
@@ -1838,6 +1938,7 @@ def main():
         phase_clock(binary, work, display, slow, checks)
         phase_hint(binary, work, display, slow, checks)
         phase_fewest_moves(binary, work, display, slow, checks)
+        phase_statistics(binary, work, display, slow, checks)
     except Failed as e:
         if str(e) not in checks.failures:
             checks.failures.append(str(e))

@@ -14,6 +14,7 @@ while read -r file; do
   fi
 done <<'FILES'
 bin/quivane
+lib/quivane/quivane-statistics.so
 share/applications/quivane.desktop
 share/icons/hicolor/16x16/apps/quivane.png
 share/icons/hicolor/48x48/apps/quivane.png
@@ -24,6 +25,16 @@ share/quivane/help/en/index.html
 share/quivane/help/en/howto.html
 share/quivane/quivane.fun
 FILES
+# The statistics window's module is the only part that links Qt Charts and Qt OpenGL: start-up
+# loads neither.
+if ldd "$prefix/bin/quivane" | grep -E 'Qt6(Charts|OpenGL)' >&2; then
+  echo "the program links Qt Charts or Qt OpenGL itself" >&2
+  status=1
+fi
+if ! ldd "$prefix/lib/quivane/quivane-statistics.so" | grep -q Qt6Charts; then
+  echo "the statistics module does not link Qt Charts" >&2
+  status=1
+fi
 entry="$prefix/share/applications/quivane.desktop"
 desktop-file-validate "$entry" || status=1
 # Each text the desktop shows is there in English, with no Japanese in it, and in Japanese.

@@ -103,7 +103,7 @@ TEST(MenuCommands, PausingCommandsResumeTheViewAndTheOthersLeaveItsPauseAlone) {
       {210, false}, {205, true},  {150, true},  {151, true},  {103, true},  {104, true},
       {1536, true}, {1537, true}, {202, true},  {301, false}, {302, false}, {303, false},
       {304, false}, {305, false}, {309, false}, {310, false}, {308, false}, {306, false},
-      {307, false}, {222, false},
+      {307, false}, {311, false}, {222, false},
   };
   ASSERT_EQ(std::size(cases), MainWindow::CommandTable().size());
   for (const Case& c : cases) {

@@ -42,6 +42,7 @@ std::vector<ContextMenuEntry> LanguageItems(Language spoken, bool tips = false) 
           {kStopCommand, "止める\bEsc", false, false},
           {0, "", false, true},
           {kClockCommand, "時計", false, true},
+          {kStatisticsCommand, "成績\bCtrl+T", false, true},
           {0, "", false, true},
           {kBannerCommand, "完成を知らせる(&S)", false, true},
           {kButtonTipsCommand, "ボタンの説明", tips, true},

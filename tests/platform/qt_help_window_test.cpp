@@ -82,6 +82,28 @@ TEST(PlaceHelp, BesideTheFrameWithinTheScreen) {
   }
 }
 
+// A window that asks for more room beside the frame (the statistics window's 600 pixels) goes
+// over the frame where a narrower one would go beside it.
+TEST(PlaceHelp, AWiderNarrowestGoesOverTheFrameSooner) {
+  struct Case {
+    const char* what;
+    QRect available;
+    int narrowest;
+    QRect expected;
+  };
+  const QRect frame(0, 0, 600, 450);
+  const QSize wanted(760, 640);
+  const Case cases[] = {
+      {"room for 424 beside, 360 asked", {0, 0, 1024, 768}, 360, {600, 0, 424, 640}},
+      {"room for 424 beside, 600 asked", {0, 0, 1024, 768}, 600, {0, 0, 760, 640}},
+      {"room for 680 beside, 600 asked", {0, 0, 1280, 800}, 600, {600, 0, 680, 640}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PlaceHelp(frame, {}, c.available, wanted, c.narrowest), c.expected);
+  }
+}
+
 // The open help window: the one top-level window that is not the game.
 QWidget* OpenHelpWindow(const QWidget* game) {
   for (QWidget* widget : QApplication::topLevelWidgets())

@@ -95,6 +95,9 @@ void NullDisplay::Deliver(const DueNotice& notice, int& demoSteps) {
     case TurnEvent::SolverStepDue:
       Apply(request::SolverStep{});
       break;
+    case TurnEvent::ReplayStepDue:
+      Apply(request::ReplayStep{});
+      break;
     case TurnEvent::DemoStepDue:
       if (demoSteps == 0) {
         demoStepWaiting_ = true;
