@@ -112,7 +112,6 @@ using Request =
                  request::HoldZoom, request::ReleaseZoom, request::RepeatZoom, request::TurnDone,
                  request::Undo, request::Redo, request::PauseChanged, request::ProgramEnds,
                  request::Hint, request::BeginFewestMoves, request::StopFewestMoves,
-                 request::PollFewestSearch,
-                 request::Replay, request::ReplayStep>;
+                 request::PollFewestSearch, request::Replay, request::ReplayStep>;
 
 }  // namespace quivane

@@ -51,7 +51,7 @@ struct AutomaticPlay {
   // The fewest-moves play, whose steps come as the solver's do; StepNo counts its face turns.
   bool FewestActive = false;
   bool FewestSearching = false;  // its search runs; the play starts with the answer
-  int FewestTurns = 0;  // its solution's length in face turns, once found; 0 when none plays
+  int FewestTurns = 0;      // its solution's length in face turns, once found; 0 when none plays
   bool ReplayNext = false;  // a replayed solve plays its next turns at the end of the list
 };
 
