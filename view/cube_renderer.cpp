@@ -1,5 +1,6 @@
 #include "view/cube_renderer.h"
 
+#include <climits>
 #include <cmath>
 
 #include "model/cube_tables.h"
@@ -44,46 +45,83 @@ void CubeRenderer::Project(const CubeModel& cube, const ViewParameters& view) {
 
 // Faces in position order, then 53 passes of adjacent exchanges into descending depth: equal
 // keys keep the order of the position loop.
-void CubeRenderer::SortFaces(const CubeModel& cube) {
+void CubeRenderer::SortFaces(const CubeModel& cube, const ViewParameters& view,
+                             const DrawingTools& tools) {
   int n = 0;
   for (int p = 0; p < kPositionCount; ++p) {
     const int b = cube.BodyAt()[p];
     for (int s = 0; s < ColouredSlots(b); ++s) {
+      Face& face = laid_.faces[n];
       float sum = 0.0f;
-      for (int v : cube.CubieFaceQuad()[b][s]) sum += ViewDepth_[b][v];
-      FaceList_[n++] = {static_cast<int>(sum), b, s};
+      const auto& quad = cube.CubieFaceQuad()[b][s];
+      for (int v : quad) sum += ViewDepth_[b][v];
+      face.depth = static_cast<int>(sum);
+      face.body = b;
+      face.slot = s;
+      const int colour = cube.CubieFaceColour()[b][s];
+      face.shown = view.ColourShown[colour];
+      face.fill = tools.FaceBrushes[colour].colour;
+      for (int i = 0; i < 4; ++i) face.polygon[i] = ScreenPoint_[b][quad[i]];
+      laid_.order[n] = n;
+      ++n;
     }
   }
+  auto& order = laid_.order;
   for (int pass = 0; pass < 53; ++pass)
     for (int i = 0; i < 53; ++i)
-      if (FaceList_[i].depth < FaceList_[i + 1].depth) std::swap(FaceList_[i], FaceList_[i + 1]);
+      if (laid_.faces[order[i]].depth < laid_.faces[order[i + 1]].depth)
+        std::swap(order[i], order[i + 1]);
+}
+
+// Outlines take the pixels at their ends too; one more on each side is room to spare.
+platform::Rect CubeRenderer::Reach(const Face& face) {
+  platform::Rect reach;
+  for (const platform::Point& p : face.polygon)
+    reach = platform::Union(reach, {p.x - 1, p.y - 1, p.x + 2, p.y + 2});
+  return reach;
+}
+
+std::optional<platform::Rect> CubeRenderer::Lay(const CubeModel& cube, const ViewParameters& view,
+                                                const DrawingTools& tools) {
+  Project(cube, view);
+  SortFaces(cube, view, tools);
+  bool anyHidden = false;
+  for (bool shown : view.ColourShown) anyHidden = anyHidden || !shown;
+  afterPen_ = tools.BlackPen;
+  laid_.pen = anyHidden && view.ShowBackground == 1 ? tools.WhitePen : tools.BlackPen;
+  if (!drawnBefore_ || laid_.pen.colour != drawn_.pen.colour) return std::nullopt;
+  // A face that did not change keeps its pixels and its place among the others, so outside
+  // what the changed ones reach, now or before, the picture is the last one.
+  platform::Rect changed;
+  for (std::size_t i = 0; i < laid_.faces.size(); ++i)
+    if (laid_.faces[i] != drawn_.faces[i])
+      changed =
+          platform::Union(changed, platform::Union(Reach(laid_.faces[i]), Reach(drawn_.faces[i])));
+  return changed;
+}
+
+platform::Rect CubeRenderer::DrawLaid(platform::DeviceContext& dc, const platform::Rect& within) {
+  dc.SelectPen(laid_.pen);
+  platform::Rect drawn;
+  for (int index : laid_.order) {
+    const Face& face = laid_.faces[index];
+    const platform::Rect reach = Reach(face);
+    drawn = platform::Union(drawn, reach);
+    if (platform::Intersection(reach, within).IsEmpty()) continue;
+    if (face.shown) dc.FillPolygon(face.polygon, platform::Brush{face.fill});
+    dc.MoveTo(face.polygon[0]);
+    for (int i = 1; i <= 4; ++i) dc.LineTo(face.polygon[i % 4]);
+  }
+  dc.SelectPen(afterPen_);
+  drawn_ = laid_;
+  drawnBefore_ = true;
+  return drawn;
 }
 
 platform::Rect CubeRenderer::DrawCube(platform::DeviceContext& dc, const CubeModel& cube,
                                       const ViewParameters& view, const DrawingTools& tools) {
-  Project(cube, view);
-  SortFaces(cube);
-
-  bool anyHidden = false;
-  for (bool shown : view.ColourShown) anyHidden = anyHidden || !shown;
-  dc.SelectPen(anyHidden && view.ShowBackground == 1 ? tools.WhitePen : tools.BlackPen);
-
-  platform::Rect drawn;
-  for (const FaceEntry& face : FaceList_) {
-    const int colour = cube.CubieFaceColour()[face.body][face.slot];
-    const auto& quad = cube.CubieFaceQuad()[face.body][face.slot];
-    const auto& points = ScreenPoint_[face.body];
-    const std::array<platform::Point, 4> polygon{points[quad[0]], points[quad[1]], points[quad[2]],
-                                                 points[quad[3]]};
-    // Outlines take the pixels at their ends too; one more on each side is room to spare.
-    for (const platform::Point& p : polygon)
-      drawn = platform::Union(drawn, {p.x - 1, p.y - 1, p.x + 2, p.y + 2});
-    if (view.ColourShown[colour]) dc.FillPolygon(polygon, tools.FaceBrushes[colour]);
-    dc.MoveTo(polygon[0]);
-    for (int i = 1; i <= 4; ++i) dc.LineTo(polygon[i % 4]);
-  }
-  dc.SelectPen(tools.BlackPen);
-  return drawn;
+  Lay(cube, view, tools);
+  return DrawLaid(dc, {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2});
 }
 
 }  // namespace quivane

@@ -55,12 +55,12 @@ void CubeView::Paint(DeviceContext& dc) {
   // window lost that picture.
   const bool composeAll =
       composeAll_ || composedBackground_ != options_.ShowBackground || RedrawingAll();
-  const Rect restore = composeAll ? all : composed_;
-  if (options_.ShowBackground != 0)
-    dc.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
-            restore.left, restore.top);
-  else
-    dc.FillRect(restore, Brush{Colour::Rgb(255, 255, 255)});
+  // The last picture's overlays go wherever the cube keeps its pixels; a "PAUSE" about to be
+  // shown is placed by the text, so that picture puts back all the last one drew.
+  const Rect alert =
+      game_.State().Viewer.ViewDistance <= kAlertDistance ? Rect{0, 0, 120, 20} : Rect{};
+  const bool keepUnmoved = !composeAll && PauseState != Pause::Requested;
+  if (composeAll) renderer_.Forget();
 
   view_.ScaleX = (w * ViewScale * 7) / 10;
   view_.ScaleY = h * ViewScale;
@@ -71,18 +71,38 @@ void CubeView::Paint(DeviceContext& dc) {
   view_.ViewDistance = game_.State().Viewer.ViewDistance;
   view_.ShowBackground = options_.ShowBackground;
   view_.ColourShown = game_.State().Filter.ColourShown;
-  Rect drawn;
-  const TurnReport report = game_.RunTurnPhase(
-      [&](const CubeModel& cube) { drawn = renderer_.DrawCube(dc, cube, view_, tools_); });
+  Rect drawn, restore;
+  const TurnReport report = game_.RunTurnPhase([&](const CubeModel& cube) {
+    const std::optional<Rect> changed = renderer_.Lay(cube, view_, tools_);
+    // Where no sticker moved the last picture stands; the rest is composed again.
+    const bool keep = keepUnmoved && changed;
+    restore = composeAll ? all : composed_;
+    if (keep) restore = Intersection(Union(Union(*changed, overlays_), alert), all);
+    if (options_.ShowBackground != 0)
+      dc.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
+              restore.left, restore.top);
+    else
+      dc.FillRect(restore, Brush{Colour::Rgb(255, 255, 255)});
+    // Drawn again over what they drew before, all the faces leave the rest as it was. At ratio 1
+    // only the faces that reach the area are drawn, clipped to it: a wider pen cut by a clip
+    // takes other pixels than the whole line does, but a one-pixel one does not.
+    const bool clip = keep && dc.Ratio() == 1;
+    if (clip) dc.NarrowTo(restore);
+    drawn = renderer_.DrawLaid(dc, clip ? restore : all);
+    dc.Widen();
+  });
 
-  if (game_.State().Viewer.ViewDistance <= kAlertDistance) {
+  Rect overlays;
+  if (!alert.IsEmpty()) {
     dc.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
-    drawn = Union(drawn, {0, 0, 120, 20});
+    overlays = alert;
   }
   if (PauseState == Pause::Requested) {
     PauseState = Pause::Paused;
-    drawn = Union(drawn, dc.TextOut({0, 0}, "PAUSE"));
+    overlays = Union(overlays, dc.TextOut({0, 0}, "PAUSE"));
   }
+  drawn = Union(drawn, overlays);
+  overlays_ = overlays;
   // The rest of what the window shows is the last picture already.
   if (!composeAll) ChangedOnly(Union(restore, drawn));
   composed_ = Intersection(drawn, all);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/game.h"
 #include "platform/window.h"
@@ -111,7 +112,8 @@ class CubeView : public platform::Window {
   platform::Rect composed_;
   bool composeAll_ = true;
   int composedBackground_ = -1;
-  bool pauseTold_ = false;  // what the game was last told of the pause
+  platform::Rect overlays_;  // what the last picture drew over the cube
+  bool pauseTold_ = false;   // what the game was last told of the pause
   std::unique_ptr<SolvedBanner> banner_;
   std::unique_ptr<SolveClockWindow> clock_;
 };
