@@ -39,8 +39,6 @@ class CubeRenderer {
   // Draws, in their order, the laid faces that reach into `within`; gives the area that all of
   // them reach.
   platform::Rect DrawLaid(platform::DeviceContext& dc, const platform::Rect& within);
-  // The picture drawn last is gone: the next Lay gives nothing.
-  void Forget() { drawnBefore_ = false; }
 
  private:
   // One sticker as the picture shows it. The faces of a picture are held in position order,

@@ -60,7 +60,6 @@ void CubeView::Paint(DeviceContext& dc) {
   const Rect alert =
       game_.State().Viewer.ViewDistance <= kAlertDistance ? Rect{0, 0, 120, 20} : Rect{};
   const bool keepUnmoved = !composeAll && PauseState != Pause::Requested;
-  if (composeAll) renderer_.Forget();
 
   view_.ScaleX = (w * ViewScale * 7) / 10;
   view_.ScaleY = h * ViewScale;

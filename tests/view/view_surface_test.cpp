@@ -180,6 +180,8 @@ struct TurnScene {
   int ratio;
   std::function<void(HeadlessProgram&)> setUp;
   const char* keys;  // the turns played, one after the other
+  // Done to both programs before each picture of a turn, given how many that turn has shown.
+  std::function<void(HeadlessProgram&, int)> during = [](HeadlessProgram&, int) {};
 };
 
 // A paint during a turn puts the background back only where the last picture's cube was; every
@@ -205,6 +207,25 @@ TEST(ViewSurface, EachPictureOfATurnIsTheOneAWholeRestoreComposes) {
          p.ShowOnly({true, false, true, false, true, true});
        },
        "rv"},
+      {"the viewer moving in a turn, the alert coming and going", 1, [](HeadlessProgram&) {}, "qa",
+       [](HeadlessProgram& p, int picture) {
+         if (picture == 20) p.ViewFrom(4000);
+         if (picture == 50) p.ViewFrom(9000);
+       }},
+      {"the filter changing in a turn", 1, [](HeadlessProgram&) {}, "wd",
+       [](HeadlessProgram& p, int picture) {
+         if (picture == 30) p.ShowOnly({false, true, true, true, true, false});
+         if (picture == 60) p.Ask(request::ToggleFilterColour{1});
+         if (picture == 80) p.Ask(request::ToggleFilter{});
+       }},
+      {"a resize in a turn, at ratio 2", 2, [](HeadlessProgram&) {}, "e",
+       [](HeadlessProgram& p, int picture) {
+         if (picture == 40) p.app->Frame().MoveWindow({0, 0, 520, 430});
+       }},
+      {"a pause in a turn", 1, [](HeadlessProgram&) {}, "s",
+       [](HeadlessProgram& p, int picture) {
+         if (picture == 30 || picture == 31) p.Key('p');
+       }},
   };
   for (const TurnScene& scene : scenes) {
     SCOPED_TRACE(scene.name);
@@ -222,7 +243,11 @@ TEST(ViewSurface, EachPictureOfATurnIsTheOneAWholeRestoreComposes) {
     for (const char* key = scene.keys; *key != '\0'; ++key) {
       partial->Key(*key);
       whole->Key(*key);
+      int turnPictures = 0;
       do {
+        scene.during(*partial, turnPictures);
+        scene.during(*whole, turnPictures);
+        ++turnPictures;
         whole->View().Invalidate(true);
         ASSERT_TRUE(PaintOnce(*partial));
         ASSERT_TRUE(PaintOnce(*whole));
