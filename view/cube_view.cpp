@@ -55,12 +55,6 @@ void CubeView::Paint(DeviceContext& dc) {
   // window lost that picture.
   const bool composeAll =
       composeAll_ || composedBackground_ != options_.ShowBackground || RedrawingAll();
-  // The last picture's overlays go wherever the cube keeps its pixels; a "PAUSE" about to be
-  // shown is placed by the text, so that picture puts back all the last one drew.
-  const Rect alert =
-      game_.State().Viewer.ViewDistance <= kAlertDistance ? Rect{0, 0, 120, 20} : Rect{};
-  const bool keepUnmoved = !composeAll && PauseState != Pause::Requested;
-
   view_.ScaleX = (w * ViewScale * 7) / 10;
   view_.ScaleY = h * ViewScale;
   view_.CentreX = w / 2;
@@ -73,10 +67,11 @@ void CubeView::Paint(DeviceContext& dc) {
   Rect drawn, restore;
   const TurnReport report = game_.RunTurnPhase([&](const CubeModel& cube) {
     const std::optional<Rect> changed = renderer_.Lay(cube, view_, tools_);
-    // Where no sticker moved the last picture stands; the rest is composed again.
-    const bool keep = keepUnmoved && changed;
+    // Where no sticker moved the last picture stands but for its overlays, which are drawn over
+    // the whole of the new one.
+    const bool keep = !composeAll && changed;
     restore = composeAll ? all : composed_;
-    if (keep) restore = Intersection(Union(Union(*changed, overlays_), alert), all);
+    if (keep) restore = Intersection(Union(*changed, overlays_), all);
     if (options_.ShowBackground != 0)
       dc.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
               restore.left, restore.top);
@@ -92,9 +87,9 @@ void CubeView::Paint(DeviceContext& dc) {
   });
 
   Rect overlays;
-  if (!alert.IsEmpty()) {
+  if (game_.State().Viewer.ViewDistance <= kAlertDistance) {
     dc.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
-    overlays = alert;
+    overlays = {0, 0, 120, 20};
   }
   if (PauseState == Pause::Requested) {
     PauseState = Pause::Paused;
