@@ -61,7 +61,10 @@ void CubeRenderer::SortFaces(const CubeModel& cube, const ViewParameters& view,
       const int colour = cube.CubieFaceColour()[b][s];
       face.shown = view.ColourShown[colour];
       face.fill = tools.FaceBrushes[colour].colour;
-      for (int i = 0; i < 4; ++i) face.polygon[i] = ScreenPoint_[b][quad[i]];
+      for (int i = 0; i < 4; ++i) {
+        face.polygon[i] = ScreenPoint_[b][quad[i]];
+        face.cornerDepths[i] = ViewDepth_[b][quad[i]];
+      }
       laid_.order[n] = n;
       ++n;
     }
@@ -108,6 +111,79 @@ platform::Rect CubeRenderer::DrawLaid(platform::DeviceContext& dc, const platfor
     const platform::Rect reach = Reach(face);
     drawn = platform::Union(drawn, reach);
     if (platform::Intersection(reach, within).IsEmpty()) continue;
+    if (face.shown) dc.FillPolygon(face.polygon, platform::Brush{face.fill});
+    dc.MoveTo(face.polygon[0]);
+    for (int i = 1; i <= 4; ++i) dc.LineTo(face.polygon[i % 4]);
+  }
+  dc.SelectPen(afterPen_);
+  drawn_ = laid_;
+  drawnBefore_ = true;
+  return drawn;
+}
+
+platform::Rect CubeRenderer::MarkStill() {
+  stillCount_ = 0;
+  platform::Rect reach;
+  for (std::size_t i = 0; i < laid_.faces.size(); ++i) {
+    isStill_[i] = drawnBefore_ && laid_.faces[i] == drawn_.faces[i];
+    still_[i] = laid_.faces[i];
+    stillCount_ += isStill_[i];
+    if (isStill_[i]) reach = platform::Union(reach, Reach(laid_.faces[i]));
+  }
+  stillPen_ = laid_.pen;
+  return reach;
+}
+
+void CubeRenderer::DrawStill(platform::DeviceContext& dc) {
+  dc.SelectPen(stillPen_);
+  for (int index : laid_.order) {
+    if (!isStill_[index]) continue;
+    const Face& face = still_[index];
+    if (face.shown) dc.FillPolygon(face.polygon, platform::Brush{face.fill});
+    dc.MoveTo(face.polygon[0]);
+    for (int i = 1; i <= 4; ++i) dc.LineTo(face.polygon[i % 4]);
+  }
+  dc.SelectPen(afterPen_);
+}
+
+CubeRenderer::Still CubeRenderer::StillFaces() {
+  if (stillCount_ == 0 || laid_.pen.colour != stillPen_.colour) return Still::Moved;
+  for (std::size_t i = 0; i < laid_.faces.size(); ++i)
+    if (isStill_[i] && laid_.faces[i] != still_[i]) return Still::Moved;
+  // The picture is the kept one, then the moving faces, then again the still faces that must
+  // lie over them ("over"). That is the laid order with faces exchanged that cannot overlap:
+  // a still face over none of the moving ones it overlaps, no moving one over a still face over
+  // it, and no still face over another one drawn after it that it overlaps.
+  std::array<platform::Rect, 54> reach{};
+  for (std::size_t i = 0; i < reach.size(); ++i) reach[i] = Reach(laid_.faces[i]);
+  const auto meet = [&](int a, int b) {
+    return !platform::Intersection(reach[a], reach[b]).IsEmpty();
+  };
+  over_.fill(false);
+  overCount_ = 0;
+  const auto& order = laid_.order;
+  for (int at = 0; at < 54; ++at) {
+    const int s = order[at];
+    if (!isStill_[s]) continue;
+    for (int before = 0; before < at && !over_[s]; ++before) {
+      const int b = order[before];
+      if ((!isStill_[b] || over_[b]) && meet(s, b)) over_[s] = true;
+    }
+    if (!over_[s]) continue;
+    ++overCount_;
+    for (int after = at + 1; after < 54; ++after)
+      if (!isStill_[order[after]] && meet(s, order[after])) return Still::Crossed;
+  }
+  return Still::Apart;
+}
+
+platform::Rect CubeRenderer::DrawMoving(platform::DeviceContext& dc) {
+  dc.SelectPen(laid_.pen);
+  platform::Rect drawn;
+  for (int index : laid_.order) {
+    const Face& face = laid_.faces[index];
+    drawn = platform::Union(drawn, Reach(face));
+    if (isStill_[index] && !over_[index]) continue;
     if (face.shown) dc.FillPolygon(face.polygon, platform::Brush{face.fill});
     dc.MoveTo(face.polygon[0]);
     for (int i = 1; i <= 4; ++i) dc.LineTo(face.polygon[i % 4]);

@@ -40,6 +40,21 @@ class CubeRenderer {
   // them reach.
   platform::Rect DrawLaid(platform::DeviceContext& dc, const platform::Rect& within);
 
+  // A picture kept through a turn: MarkStill takes the laid faces that the last picture drew
+  // alike as the still ones and gives the area they reach; DrawStill draws only them, in their
+  // order.
+  platform::Rect MarkStill();
+  void DrawStill(platform::DeviceContext& dc);
+  bool HasStill() const { return stillCount_ > 0; }
+  void ForgetStill() { stillCount_ = 0; }
+  enum class Still { Moved, Crossed, Apart };
+  // Whether the still faces are all laid as they were drawn (else Moved), and whether the laid
+  // picture is then the still one with the others drawn over it by DrawMoving (Apart).
+  Still StillFaces();
+  // Draws the laid faces that are not still and, over them, the still ones that lie over them,
+  // in their order; gives the area that all the laid faces reach.
+  platform::Rect DrawMoving(platform::DeviceContext& dc);
+
  private:
   // One sticker as the picture shows it. The faces of a picture are held in position order,
   // the order the sort keeps for equal depths, so that a face equal to the last picture's also
@@ -51,6 +66,8 @@ class CubeRenderer {
     bool shown = true;
     platform::Colour fill;
     std::array<platform::Point, 4> polygon{};
+    // A face that moves less than a pixel still moves: its corners' depths tell.
+    std::array<float, 4> cornerDepths{};
     bool operator==(const Face&) const = default;
   };
   struct Picture {
@@ -69,6 +86,12 @@ class CubeRenderer {
   platform::Pen afterPen_;  // what the context is left with
   Picture drawn_;
   bool drawnBefore_ = false;
+  std::array<bool, 54> isStill_{};
+  std::array<Face, 54> still_{};
+  int stillCount_ = 0;
+  std::array<bool, 54> over_{};  // still faces drawn again over the moving ones
+  int overCount_ = 0;
+  platform::Pen stillPen_;
 };
 
 }  // namespace quivane

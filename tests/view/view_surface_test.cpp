@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -258,6 +259,31 @@ TEST(ViewSurface, EachPictureOfATurnIsTheOneAWholeRestoreComposes) {
     }
     EXPECT_EQ(differing, 0) << "of " << pictures << " pictures";
     EXPECT_GE(pictures, 90) << "a turn is drawn at every degree";
+  }
+}
+
+// A turn of one layer keeps one more window-sized picture at most, and only while it goes on;
+// a turn of the whole cube keeps none.
+TEST(ViewSurface, ATurnKeepsAtMostOneMorePictureUntilItEnds) {
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE(ratio);
+    HeadlessProgram p("[QUIVANE]\npit=0\n", [ratio](HeadlessHost& h) { h.pixelRatio = ratio; });
+    p.Shuffle(7);
+    p.Run();
+    const Rect view = p.View().ClientRect();
+    const std::int64_t picture = std::int64_t{4} * view.right * view.bottom * ratio * ratio;
+    const std::int64_t still = CurrentPictureCosts().bytesHeld;
+    for (const auto& [key, kept] : {std::pair{'q', true}, {'z', false}}) {
+      SCOPED_TRACE(key);
+      p.Key(key);
+      std::int64_t most = still;
+      do {
+        ASSERT_TRUE(PaintOnce(p));
+        most = std::max(most, CurrentPictureCosts().bytesHeld);
+      } while (p.State().Turn.TicksLeft > 0);
+      EXPECT_EQ(most - still, kept ? picture : 0);
+      EXPECT_EQ(CurrentPictureCosts().bytesHeld, still);
+    }
   }
 }
 
