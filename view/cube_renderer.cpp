@@ -160,7 +160,6 @@ CubeRenderer::Still CubeRenderer::StillFaces() {
     return !platform::Intersection(reach[a], reach[b]).IsEmpty();
   };
   over_.fill(false);
-  overCount_ = 0;
   const auto& order = laid_.order;
   for (int at = 0; at < 54; ++at) {
     const int s = order[at];
@@ -170,7 +169,6 @@ CubeRenderer::Still CubeRenderer::StillFaces() {
       if ((!isStill_[b] || over_[b]) && meet(s, b)) over_[s] = true;
     }
     if (!over_[s]) continue;
-    ++overCount_;
     for (int after = at + 1; after < 54; ++after)
       if (!isStill_[order[after]] && meet(s, order[after])) return Still::Crossed;
   }

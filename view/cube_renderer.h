@@ -90,7 +90,6 @@ class CubeRenderer {
   std::array<Face, 54> still_{};
   int stillCount_ = 0;
   std::array<bool, 54> over_{};  // still faces drawn again over the moving ones
-  int overCount_ = 0;
   platform::Pen stillPen_;
 };
 
