@@ -242,10 +242,9 @@ DeviceContext::DeviceContext(Bitmap& target, const Rect& clip, std::span<const R
   painter_->setRenderHint(QPainter::Antialiasing, false);
   // Every picture is opaque, so the default composition copies; with a clip set, Qt also takes
   // its fast path for one-pixel lines.
-  open_ = Intersection(clip, {0, 0, target.Width(), target.Height()});
-  for (const Rect& r : excluded)
-    if (!Intersection(r, open_).IsEmpty()) excluded_.push_back(r);
-  painter_->setClipRect(DeviceRect(ratio_, open_));
+  allExcluded_.assign(excluded.begin(), excluded.end());
+  clip_ = Intersection(clip, {0, 0, target.Width(), target.Height()});
+  NarrowTo(clip_);
   SelectPen(pen_);
   painter_->setBrush(Qt::white);
   QFont font = painter_->font();  // a plain bold face, like a window's default font
@@ -256,6 +255,15 @@ DeviceContext::DeviceContext(Bitmap& target, const Rect& clip, std::span<const R
 }
 
 DeviceContext::~DeviceContext() = default;
+
+void DeviceContext::NarrowTo(const Rect& r) {
+  open_ = Intersection(r, clip_);
+  excluded_.clear();
+  for (const Rect& e : allExcluded_)
+    if (!Intersection(e, open_).IsEmpty()) excluded_.push_back(e);
+  clippedToRegion_ = false;
+  painter_->setClipRect(DeviceRect(ratio_, open_));
+}
 
 void DeviceContext::ClipFor(const Rect& reach) {
   bool reachesExcluded = false;

@@ -143,6 +143,10 @@ class DeviceContext {
   DeviceContext& operator=(const DeviceContext&) = delete;
 
   int Ratio() const { return ratio_; }
+  // From now on draws only inside `r` too, as if the context had been made with that clip;
+  // without one, inside the context's own clip again.
+  void NarrowTo(const Rect& r);
+  void Widen() { NarrowTo(clip_); }
   void SelectPen(const Pen& pen);
   void SelectBrush(const Brush& brush);
 
@@ -177,7 +181,9 @@ class DeviceContext {
   std::unique_ptr<Painter> painter_;
   Point current_;
   Pen pen_{Colour::Rgb(0, 0, 0)};
+  Rect clip_;  // as made
   Rect open_;
+  std::vector<Rect> allExcluded_;
   std::vector<Rect> excluded_;  // those that lie in open_
   bool clippedToRegion_ = false;
 };

@@ -1,6 +1,7 @@
 #include "view/cube_view.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/application.h"
 #include "view/fewest_length.h"
@@ -9,6 +10,21 @@
 namespace quivane {
 
 using namespace platform;
+
+namespace {
+
+// The parts of `area` outside `hole`, which lies in it.
+std::vector<Rect> Outside(const Rect& area, const Rect& hole) {
+  if (hole.IsEmpty()) return {area};
+  std::vector<Rect> pieces{{area.left, area.top, area.right, hole.top},
+                           {area.left, hole.bottom, area.right, area.bottom},
+                           {area.left, hole.top, hole.left, hole.bottom},
+                           {hole.right, hole.top, area.right, hole.bottom}};
+  std::erase_if(pieces, [](const Rect& r) { return r.IsEmpty(); });
+  return pieces;
+}
+
+}  // namespace
 
 CubeView::CubeView(Window& mainWindow, const char* title, Game& game, const PanelLayout& layout,
                    const Settings& options, const DrawingTools& tools)
@@ -56,13 +72,6 @@ void CubeView::Paint(DeviceContext& dc) {
   // window lost that picture.
   const bool composeAll =
       composeAll_ || composedBackground_ != options_.ShowBackground || RedrawingAll();
-  const Rect restore = composeAll ? all : composed_;
-  if (options_.ShowBackground != 0)
-    dc.Copy(restore.left, restore.top, restore.Width(), restore.Height(), BackgroundBitmap,
-            restore.left, restore.top);
-  else
-    dc.FillRect(restore, Brush{Colour::Rgb(255, 255, 255)});
-
   view_.ScaleX = (w * ViewScale * 7) / 10;
   view_.ScaleY = h * ViewScale;
   view_.CentreX = w / 2;
@@ -72,20 +81,55 @@ void CubeView::Paint(DeviceContext& dc) {
   view_.ViewDistance = game_.State().Viewer.ViewDistance;
   view_.ShowBackground = options_.ShowBackground;
   view_.ColourShown = game_.State().Filter.ColourShown;
-  Rect drawn;
-  const TurnReport report = game_.RunTurnPhase(
-      [&](const CubeModel& cube) { drawn = renderer_.DrawCube(dc, cube, view_, tools_); });
+  Rect drawn, restore;
+  const TurnReport report = game_.RunTurnPhase([&](const CubeModel& cube) {
+    const std::optional<Rect> changed = renderer_.Lay(cube, view_, tools_);
+    // Where no sticker moved the last picture stands but for its overlays, which are drawn over
+    // the whole of the new one.
+    const bool keep = !composeAll && changed;
+    restore = composeAll ? all : composed_;
+    if (keep) restore = Intersection(Union(*changed, overlays_), all);
+    if (!keep) DropStill();
+    // While a turn goes on, what does not move is drawn once in a picture of its own.
+    if (keep && !changed->IsEmpty() && game_.State().Turn.TicksLeft > 0 && !renderer_.HasStill())
+      KeepStill(dc.Ratio());
+    const CubeRenderer::Still still =
+        renderer_.HasStill() ? renderer_.StillFaces() : CubeRenderer::Still::Moved;
+    if (still == CubeRenderer::Still::Moved) DropStill();
+    if (keep && still == CubeRenderer::Still::Apart) {
+      // Outside what the still faces reach, the kept picture is the background.
+      const Rect fromStill = Intersection(restore, stillReach_);
+      for (const Rect& piece : Outside(restore, fromStill)) PutBackground(dc, piece);
+      dc.Copy(fromStill.left, fromStill.top, fromStill.Width(), fromStill.Height(), still_,
+              fromStill.left, fromStill.top);
+      drawn = renderer_.DrawMoving(dc);
+      return;
+    }
+    PutBackground(dc, restore);
+    // Drawn again over what they drew before, all the faces leave the rest as it was. At ratio 1
+    // only the faces that reach the area are drawn, clipped to it: a wider pen cut by a clip
+    // takes other pixels than the whole line does, but a one-pixel one does not.
+    const bool clip = keep && dc.Ratio() == 1;
+    if (clip) dc.NarrowTo(restore);
+    drawn = renderer_.DrawLaid(dc, clip ? restore : all);
+    dc.Widen();
+  });
 
+  if (game_.State().Turn.TicksLeft == 0) DropStill();  // the cube is still
+
+  Rect overlays;
   if (game_.State().Viewer.ViewDistance <= kAlertDistance) {
     dc.Copy(0, 0, 120, 20, AlertBitmap, 0, 0);
-    drawn = Union(drawn, {0, 0, 120, 20});
+    overlays = {0, 0, 120, 20};
   }
   if (PauseState == Pause::Requested) {
     PauseState = Pause::Paused;
-    drawn = Union(drawn, dc.TextOut({0, 0}, "PAUSE"));
+    overlays = Union(overlays, dc.TextOut({0, 0}, "PAUSE"));
   }
   if (const int turns = game_.State().Auto.FewestTurns; turns > 0)
-    drawn = Union(drawn, DrawFewestLength(dc, turns, h));
+    overlays = Union(overlays, DrawFewestLength(dc, turns, h));
+  drawn = Union(drawn, overlays);
+  overlays_ = overlays;
   // The rest of what the window shows is the last picture already.
   if (!composeAll) ChangedOnly(Union(restore, drawn));
   composed_ = Intersection(drawn, all);
@@ -98,12 +142,39 @@ void CubeView::Paint(DeviceContext& dc) {
   MainWindow().Post(WM_PAINTED);
 }
 
+void CubeView::PutBackground(DeviceContext& dc, const Rect& area) {
+  if (options_.ShowBackground != 0)
+    dc.Copy(area.left, area.top, area.Width(), area.Height(), BackgroundBitmap, area.left,
+            area.top);
+  else
+    dc.FillRect(area, Brush{Colour::Rgb(255, 255, 255)});
+}
+
+// Only the part that the still faces reach is ever read; the rest of its memory is not touched.
+void CubeView::KeepStill(int ratio) {
+  const Rect all = ClientRect();
+  stillReach_ = Intersection(renderer_.MarkStill(), all);
+  if (stillReach_.IsEmpty()) return DropStill();
+  still_ = Bitmap::Unfilled(all.right, all.bottom, ratio);
+  if (still_.IsNull()) return DropStill();
+  DeviceContext dc(still_);
+  PutBackground(dc, stillReach_);
+  renderer_.DrawStill(dc);
+}
+
+void CubeView::DropStill() {
+  renderer_.ForgetStill();
+  still_ = Bitmap();
+  stillReach_ = {};
+}
+
 long CubeView::HandleMessage(const Message& message) {
   switch (message.id) {
     case WM_SIZE:
       Resize(LowWord(message.lParam), HighWord(message.lParam));
       return 0;
     case WM_DESTROY:
+      DropStill();
       BackgroundBitmap = StretchedRows();
       SpaceBitmap = Bitmap();
       AlertBitmap = Bitmap();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/game.h"
 #include "platform/window.h"
@@ -90,6 +91,10 @@ class CubeView : public platform::Window {
   // Sends `request` to the game and paints again when it changed what the view shows.
   void AskGame(const Request& request);
   platform::Window& MainWindow() { return *Parent(); }
+  void PutBackground(platform::DeviceContext& dc, const platform::Rect& area);
+  // The picture of the faces that do not move in a turn, over the background.
+  void KeepStill(int ratio);
+  void DropStill();
   void PlaceBanner();
   // `nextStep`: the outcome began what comes after a solve.
   void FollowClock(const Outcome& outcome, bool nextStep);
@@ -111,7 +116,11 @@ class CubeView : public platform::Window {
   platform::Rect composed_;
   bool composeAll_ = true;
   int composedBackground_ = -1;
-  bool pauseTold_ = false;  // what the game was last told of the pause
+  platform::Rect overlays_;
+  platform::Bitmap still_;
+  platform::Rect stillReach_;  // where it differs from the background  // what the last picture
+                               // drew over the cube
+  bool pauseTold_ = false;     // what the game was last told of the pause
   std::unique_ptr<SolvedBanner> banner_;
   std::unique_ptr<SolveClockWindow> clock_;
 };

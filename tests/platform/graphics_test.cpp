@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -501,6 +502,79 @@ TEST(StretchedRows, CopyLikeTheWholePicture) {
       copy(dc);
     }
     EXPECT_TRUE(got.SamePixels(expected));
+  }
+}
+
+// Narrowed to an area, a context at ratio 1 draws there the very pixels it draws without the
+// narrowing, slanted one-pixel lines cut at the area's edges too, and nothing elsewhere; widened
+// again, it draws inside its own clip, still around the children.
+TEST(NarrowedContext, DrawsTheWholePicturesPixelsInsideTheArea) {
+  HeadlessHost host;
+  const Colour kPoison = Colour::Rgb(255, 0, 255);
+  struct Case {
+    const char* name;
+    Rect clip;
+    std::vector<Rect> excluded;
+    Rect area;
+  };
+  const Rect all{0, 0, 80, 60};
+  const std::vector<Case> cases{
+      {"a block", all, {}, {17, 9, 51, 38}},
+      {"a thin strip", all, {}, {0, 22, 80, 25}},
+      {"over the edges", all, {}, {-10, 30, 45, 90}},
+      {"inside the context's clip", {5, 5, 70, 50}, {}, {0, 0, 40, 30}},
+      {"around a child", all, {{20, 15, 35, 30}}, {10, 10, 60, 45}},
+  };
+  const auto draw = [&](DeviceContext& dc) {
+    dc.SelectPen({Colour::Rgb(0, 0, 0)});
+    const std::vector<Point> polygon{{3, 4}, {71, 13}, {52, 57}, {9, 41}};
+    dc.FillPolygon(polygon, {kRed});
+    dc.FillPolygon(std::vector<Point>{{30, -5}, {90, 20}, {40, 33}}, {kBlue});
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      dc.MoveTo(polygon[i]);
+      dc.LineTo(polygon[(i + 1) % polygon.size()]);
+    }
+    for (int k = 0; k < 12; ++k) {
+      dc.MoveTo({-4 + 7 * k, 61});
+      dc.LineTo({83 - 5 * k, -2 + 3 * k});
+    }
+  };
+  const auto inside = [](const Rect& r, int x, int y) {
+    return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap whole(all.right, all.bottom), narrowed(all.right, all.bottom),
+        widened(all.right, all.bottom);
+    for (Bitmap* b : {&whole, &narrowed, &widened}) b->Fill(kPoison);
+    {
+      DeviceContext dc(whole, c.clip, c.excluded);
+      draw(dc);
+    }
+    {
+      DeviceContext dc(narrowed, c.clip, c.excluded);
+      dc.NarrowTo(c.area);
+      draw(dc);
+    }
+    {
+      DeviceContext dc(widened, c.clip, c.excluded);
+      dc.NarrowTo(c.area);
+      dc.Widen();
+      draw(dc);
+    }
+    EXPECT_TRUE(widened.SamePixels(whole));
+    int wrong = 0, drawnInside = 0;
+    for (int y = 0; y < all.bottom; ++y)
+      for (int x = 0; x < all.right; ++x) {
+        const bool open = inside(c.area, x, y) && inside(c.clip, x, y) &&
+                          std::none_of(c.excluded.begin(), c.excluded.end(),
+                                       [&](const Rect& r) { return inside(r, x, y); });
+        const Colour want = open ? whole.PixelAt(x, y) : kPoison;
+        wrong += narrowed.PixelAt(x, y) != want;
+        drawnInside += open && want != kPoison;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(drawnInside, 0) << "the drawing reaches the area";
   }
 }
 

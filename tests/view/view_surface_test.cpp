@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -180,6 +181,8 @@ struct TurnScene {
   int ratio;
   std::function<void(HeadlessProgram&)> setUp;
   const char* keys;  // the turns played, one after the other
+  // Done to both programs before each picture of a turn, given how many that turn has shown.
+  std::function<void(HeadlessProgram&, int)> during = [](HeadlessProgram&, int) {};
 };
 
 // A paint during a turn puts the background back only where the last picture's cube was; every
@@ -205,6 +208,25 @@ TEST(ViewSurface, EachPictureOfATurnIsTheOneAWholeRestoreComposes) {
          p.ShowOnly({true, false, true, false, true, true});
        },
        "rv"},
+      {"the viewer moving in a turn, the alert coming and going", 1, [](HeadlessProgram&) {}, "qa",
+       [](HeadlessProgram& p, int picture) {
+         if (picture == 20) p.ViewFrom(4000);
+         if (picture == 50) p.ViewFrom(9000);
+       }},
+      {"the filter changing in a turn", 1, [](HeadlessProgram&) {}, "wd",
+       [](HeadlessProgram& p, int picture) {
+         if (picture == 30) p.ShowOnly({false, true, true, true, true, false});
+         if (picture == 60) p.Ask(request::ToggleFilterColour{1});
+         if (picture == 80) p.Ask(request::ToggleFilter{});
+       }},
+      {"a resize in a turn, at ratio 2", 2, [](HeadlessProgram&) {}, "e",
+       [](HeadlessProgram& p, int picture) {
+         if (picture == 40) p.app->Frame().MoveWindow({0, 0, 520, 430});
+       }},
+      {"a pause in a turn", 1, [](HeadlessProgram&) {}, "s",
+       [](HeadlessProgram& p, int picture) {
+         if (picture == 30 || picture == 31) p.Key('p');
+       }},
   };
   for (const TurnScene& scene : scenes) {
     SCOPED_TRACE(scene.name);
@@ -222,7 +244,11 @@ TEST(ViewSurface, EachPictureOfATurnIsTheOneAWholeRestoreComposes) {
     for (const char* key = scene.keys; *key != '\0'; ++key) {
       partial->Key(*key);
       whole->Key(*key);
+      int turnPictures = 0;
       do {
+        scene.during(*partial, turnPictures);
+        scene.during(*whole, turnPictures);
+        ++turnPictures;
         whole->View().Invalidate(true);
         ASSERT_TRUE(PaintOnce(*partial));
         ASSERT_TRUE(PaintOnce(*whole));
@@ -233,6 +259,31 @@ TEST(ViewSurface, EachPictureOfATurnIsTheOneAWholeRestoreComposes) {
     }
     EXPECT_EQ(differing, 0) << "of " << pictures << " pictures";
     EXPECT_GE(pictures, 90) << "a turn is drawn at every degree";
+  }
+}
+
+// A turn of one layer keeps one more window-sized picture at most, and only while it goes on;
+// a turn of the whole cube keeps none.
+TEST(ViewSurface, ATurnKeepsAtMostOneMorePictureUntilItEnds) {
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE(ratio);
+    HeadlessProgram p("[QUIVANE]\npit=0\n", [ratio](HeadlessHost& h) { h.pixelRatio = ratio; });
+    p.Shuffle(7);
+    p.Run();
+    const Rect view = p.View().ClientRect();
+    const std::int64_t picture = std::int64_t{4} * view.right * view.bottom * ratio * ratio;
+    const std::int64_t still = CurrentPictureCosts().bytesHeld;
+    for (const auto& [key, kept] : {std::pair{'q', true}, {'z', false}}) {
+      SCOPED_TRACE(key);
+      p.Key(key);
+      std::int64_t most = still;
+      do {
+        ASSERT_TRUE(PaintOnce(p));
+        most = std::max(most, CurrentPictureCosts().bytesHeld);
+      } while (p.State().Turn.TicksLeft > 0);
+      EXPECT_EQ(most - still, kept ? picture : 0);
+      EXPECT_EQ(CurrentPictureCosts().bytesHeld, still);
+    }
   }
 }
 
