@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "view/overlay_box.h"
 
 namespace quivane {
 
@@ -23,17 +24,13 @@ class HintNote : public platform::Window {
   // A click on the note is a click on the cube under it; the timer tells the owner once.
   long HandleMessage(const platform::Message& message) override;
 
-  const std::vector<std::string>& Lines() const { return lines_; }
-  // Its size for its lines, with a margin.
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  const std::vector<std::string>& Lines() const { return box_.Lines(); }
+  int Width() const { return box_.Width(); }
+  int Height() const { return box_.Height(); }
 
  private:
-  std::vector<std::string> lines_;
+  TextBox box_;
   std::function<void()> due_;
-  int lineHeight_ = 0;
-  int width_ = 0;
-  int height_ = 0;
 };
 
 }  // namespace quivane

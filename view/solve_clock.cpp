@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "view/solved_banner.h"
+#include "view/overlay_box.h"
 
 namespace quivane {
 

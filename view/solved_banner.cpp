@@ -12,8 +12,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kMargin = 4;
-
 constexpr std::string_view kSolvedText = QUIVANE_TEXT("Quivane", "完成");
 constexpr std::string_view kTurnsText = QUIVANE_TEXT("Quivane", "手数 %1");
 constexpr std::string_view kTimeText = QUIVANE_TEXT("Quivane", "時間 %1");
@@ -39,43 +37,11 @@ std::vector<std::string> BannerLines(const SolveRecord& solve) {
   return lines;
 }
 
-// Measured with the font the paint uses, on a picture of its own.
 SolvedBanner::SolvedBanner(Window& view, const SolveRecord& solve)
-    : Window(view.App(), &view, "QuivaneSolved"), lines_(BannerLines(solve)) {
-  Bitmap scratch(1, 1);
-  DeviceContext dc(scratch);
-  int widest = 0;
-  for (const std::string& line : lines_) {
-    const Rect covered = dc.TextOut({0, 0}, line);
-    widest = std::max(widest, covered.Width());
-    lineHeight_ = std::max(lineHeight_, covered.Height());
-  }
-  width_ = widest + 2 * kMargin;
-  height_ = lineHeight_ * static_cast<int>(lines_.size()) + 2 * kMargin;
-}
+    : Window(view.App(), &view, "QuivaneSolved"), box_(BannerLines(solve)) {}
 
-// Black on white with a black border, as the view's own texts are.
 void SolvedBanner::Paint(DeviceContext& dc) {
-  dc.SelectPen(Pen{Colour::Rgb(0, 0, 0)});
-  dc.SelectBrush(Brush{Colour::Rgb(255, 255, 255)});
-  dc.Rectangle(ClientRect());
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    dc.TextOut({kMargin, kMargin + lineHeight_ * static_cast<int>(i)}, lines_[i]);
-}
-
-bool PassMouseToParent(Window& child, const Message& message) {
-  switch (message.id) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MOUSEMOVE:
-      if (Window* parent = child.Parent())
-        parent->Send(message.id, message.wParam,
-                     PackPoint(child.Bounds().left + LowWord(message.lParam),
-                               child.Bounds().top + HighWord(message.lParam)));
-      return true;
-    default:
-      return false;
-  }
+  box_.Paint(dc, ClientRect());
 }
 
 long SolvedBanner::HandleMessage(const Message& message) {

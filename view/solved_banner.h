@@ -10,6 +10,7 @@
 
 #include "game/solve_tracker.h"
 #include "platform/window.h"
+#include "view/overlay_box.h"
 
 namespace quivane {
 
@@ -17,10 +18,6 @@ namespace quivane {
 std::string SolveTimeText(std::int64_t ms);
 // The banner's lines in the language spoken.
 std::vector<std::string> BannerLines(const SolveRecord& solve);
-
-// A click or move of the mouse over `child` goes to its parent, at the same point of the
-// parent's: true when `message` was one.
-bool PassMouseToParent(platform::Window& child, const platform::Message& message);
 
 class SolvedBanner : public platform::Window {
  public:
@@ -30,16 +27,12 @@ class SolvedBanner : public platform::Window {
   // A click on the banner is a click on the cube under it.
   long HandleMessage(const platform::Message& message) override;
 
-  const std::vector<std::string>& Lines() const { return lines_; }
-  // Its size for its lines, with a margin.
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  const std::vector<std::string>& Lines() const { return box_.Lines(); }
+  int Width() const { return box_.Width(); }
+  int Height() const { return box_.Height(); }
 
  private:
-  std::vector<std::string> lines_;
-  int lineHeight_ = 0;
-  int width_ = 0;
-  int height_ = 0;
+  TextBox box_;
 };
 
 }  // namespace quivane
